@@ -2,12 +2,13 @@
 // followed by hand), the write permission asked as a plain write would; a new file with a
 // short random name beside the target where it can come out as the old one (owner, mode,
 // access list, extended attributes), then sync, close, rename and the folder's sync; the old
-// file written in place where it cannot, its old bytes kept to put back. Devices and pipes
-// are written in place, giving up on one that takes nothing for a while.
+// file written in place where it cannot, held against other saves, its old bytes kept to put
+// back. Devices and pipes are written in place, giving up on one that takes nothing for a while.
 #include "common/atomic_file.h"
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <stdio.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -22,7 +23,7 @@
 #include "common/file_attributes.h"
 #include "common/file_place.h"
 #include "common/file_steps.h"
-#include "common/replacement_check.h"
+#include "common/save_path.h"
 #include "common/unique_fd.h"
 
 namespace curvanta {
@@ -93,9 +94,8 @@ class SigPipeHeldBack {
 };
 
 // Opens the file `place` names for writing, not following a link and not waiting for a
-// pipe's reader; -1 when it cannot be opened (errno set).
-int OpenToWrite(const FilePlace& place, StepCounter& steps) {
-  if (steps.next(FileStep::Open).error != 0) return -1;
+// pipe's reader (nor for a lease on a regular file); -1 when it cannot be opened (errno set).
+int OpenNotWaiting(const FilePlace& place) {
   return ::openat(place.folder.get(), place.name.c_str(),
                   O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
 }
@@ -116,7 +116,8 @@ bool WriteSyncAndClose(int fd, std::string_view bytes, StepCounter& steps, int n
 
 bool WriteDeviceOrPipe(const FilePlace& place, std::string_view bytes, StepCounter& steps) {
   const SigPipeHeldBack sigPipe;
-  const int fd = OpenToWrite(place, steps);
+  if (steps.next(FileStep::Open).error != 0) return false;
+  const int fd = OpenNotWaiting(place);
   if (fd < 0) return false;
   struct stat st;
   const bool statted = ::fstat(fd, &st) == 0;
@@ -143,12 +144,31 @@ int CreateNewFile(int folder, mode_t mode, std::string& name, StepCounter& steps
   return -1;
 }
 
-enum class Replaced { Yes, Failed, OwnerNotKept };
+enum class Replaced { Yes, Failed, NotKept };
+
+// Renames the new file `from` to the target's name in `folder`. Over `old`, the file the save
+// examined, only while that one still stands there; with no old file, only to a name nothing
+// took meanwhile (where the file system cannot tell, the name is taken as it is).
+bool RenameOver(int folder, const std::string& from, const std::string& to, const struct stat* old,
+                StepCounter& steps) {
+  if (steps.next(FileStep::Rename).error != 0) return false;
+  if (!old) {
+    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
+  }
+  struct stat there;
+  if (::fstatat(folder, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(there, *old)) {
+    errno = EAGAIN;  // another file put there meanwhile, or none
+    return false;
+  }
+  return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
+}
 
 // The bytes to a new file beside the target, then over it. `old` is the file replaced, with
 // its `attributes`, or null when there is none yet. Should the system not give the new file
-// the old one's owner and group after all (as a network file system may refuse even the
-// superuser), nothing is written and the file is to be written in place.
+// the old one's owner and group or one of its attributes after all (as a network file system
+// may refuse even the superuser), the new file is thrown away and the outcome is NotKept.
 Replaced Replace(const FilePlace& place, const struct stat* old, const Attributes& attributes,
                  std::string_view bytes, StepCounter& steps) {
   const int folder = place.folder.get();
@@ -156,25 +176,32 @@ Replaced Replace(const FilePlace& place, const struct stat* old, const Attribute
   // Unreadable to others until it has the old file's owner and mode.
   const int fd = CreateNewFile(folder, old ? 0600 : 0666, temporary, steps);
   if (fd < 0) return Replaced::Failed;
+  const auto throwAway = [&](Replaced outcome) {
+    const ErrnoKept failure;
+    ::close(fd);
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return outcome;
+  };
   if (old) {
     struct stat made;
-    if (::fchown(fd, old->st_uid, old->st_gid) != 0 || ::fstat(fd, &made) != 0 || made.st_uid != old->st_uid ||
-        made.st_gid != old->st_gid) {
-      ::close(fd);
-      ::unlinkat(folder, temporary.c_str(), 0);
-      return Replaced::OwnerNotKept;
-    }
+    if (steps.next(FileStep::Owner).error != 0 || ::fchown(fd, old->st_uid, old->st_gid) != 0 ||
+        ::fstat(fd, &made) != 0 || made.st_uid != old->st_uid || made.st_gid != old->st_gid)
+      return throwAway(Replaced::NotKept);
   }
-  bool ok = WriteAll(fd, bytes, steps) && (!old || CarryWhatIsSet(fd, *old, attributes, steps)) && Sync(fd, steps);
+  bool ok = WriteAll(fd, bytes, steps);
+  if (ok && old) {
+    const Carried carried = CarryWhatIsSet(fd, *old, attributes, steps);
+    if (carried == Carried::Refused) return throwAway(Replaced::NotKept);
+    ok = carried == Carried::Yes;
+  }
+  ok = ok && Sync(fd, steps);
   if (ok) {
     ok = Close(fd, steps);
   } else {
     const ErrnoKept failure;
     Close(fd, steps);
   }
-  ok = ok && steps.next(FileStep::Rename).error == 0 &&
-       ::renameat(folder, temporary.c_str(), folder, place.name.c_str()) == 0;
-  if (!ok) {
+  if (!ok || !RenameOver(folder, temporary, place.name, old, steps)) {
     const ErrnoKept failure;
     ::unlinkat(folder, temporary.c_str(), 0);
     return Replaced::Failed;
@@ -196,8 +223,6 @@ bool CreateUnderItsOwnName(const FilePlace& place, std::string_view bytes, StepC
   if (fd < 0) return false;
   return WriteSyncAndClose(fd, bytes, steps);
 }
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // The bytes of the regular file `file` (as `place` names it), where the saver may read them;
 // nothing where it may not, or where they are too many to keep.
@@ -237,37 +262,63 @@ bool KeepOwnFilesMode(int fd, const struct stat& old) {
 // Writes the old bytes back into the file `fd`, after a write in place failed; false when
 // that fails too.
 bool PutBack(int fd, const struct stat& old, const std::string& oldBytes, StepCounter& steps) {
-  return Truncate(fd, steps) && WriteAll(fd, oldBytes, steps) && KeepOwnFilesMode(fd, old) && Sync(fd, steps);
+  return EmptyFromStart(fd, steps) && WriteAll(fd, oldBytes, steps) && KeepOwnFilesMode(fd, old) &&
+         Sync(fd, steps);
 }
 
-// The old file itself takes the bytes, as a plain write would give them: opened through the
-// held folder (the system asks the right to write it), emptied, written and synced, so that
-// everything set on it stays. A set-id bit the system took away from the saver's own file as
-// it was written is set again. Where anything fails once the file was emptied, its old bytes
-// go back in; the outcome says where they could not.
+// Opens the regular file `place` names, `old` as the save examined it, for writing as a plain
+// write opens it: waiting, as that would, for a lease another program holds on it to be
+// broken. The name is first taken without opening anything, so that no pipe or device put
+// there meanwhile is opened, and checked to be the file examined; that very file is then
+// opened through the system's view of it in /proc. Without /proc, by its name again, checked
+// again, not waiting. -1 when it cannot be opened (errno set; EAGAIN for another file).
+int OpenRegularFileToWrite(const FilePlace& place, const struct stat& old, StepCounter& steps) {
+  if (steps.next(FileStep::Open).error != 0) return -1;
+  const auto isTheFileExamined = [&](int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return false;
+    if (S_ISREG(st.st_mode) && SameFile(st, old)) return true;
+    errno = EAGAIN;  // another file put there meanwhile
+    return false;
+  };
+  const UniqueFd named(::openat(place.folder.get(), place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!named.valid() || !isTheFileExamined(named.get())) return -1;
+  const std::string view = "/proc/self/fd/" + std::to_string(named.get());
+  const int fd = ::open(view.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  UniqueFd byName(OpenNotWaiting(place));
+  if (!byName.valid() || !isTheFileExamined(byName.get())) return -1;
+  return byName.release();
+}
+
+// After a failed close, the file written in place opened again, to put its old bytes back:
+// by its name, not waiting (a pipe may have taken the name), and only if it is still the file.
+int OpenAgainToPutBack(const FilePlace& place, const struct stat& old) {
+  UniqueFd file(OpenNotWaiting(place));
+  struct stat again;
+  if (!file.valid() || ::fstat(file.get(), &again) != 0 || !SameFile(again, old) || !HoldForWriting(file.get()))
+    return -1;
+  return file.release();
+}
+
+// The old file itself takes the bytes, as a plain write would give them: opened as the plain
+// write opens it (the system asks the right to write it), held against other saves of the
+// program, emptied, written and synced, so that everything set on it stays. A set-id bit the
+// system took away from the saver's own file as it was written is set again. Where anything
+// fails once the file was emptied, its old bytes go back in; the outcome says where they
+// could not.
 WriteOutcome WriteRegularFileInPlace(const FilePlace& place, const struct stat& old, std::string_view bytes,
                                      StepCounter& steps) {
-  UniqueFd file(OpenToWrite(place, steps));
-  if (!file.valid()) return {};
-  struct stat opened;
-  if (::fstat(file.get(), &opened) != 0) return {};
-  if (!S_ISREG(opened.st_mode) || !SameFile(opened, old)) {  // another file put there meanwhile
-    errno = EAGAIN;
-    return {};
-  }
-  const std::optional<std::string> oldBytes = ReadOldBytes(place, opened, steps);
-  if (!Truncate(file.get(), steps)) return {};  // the file is as it was
+  UniqueFd file(OpenRegularFileToWrite(place, old, steps));
+  if (!file.valid() || !HoldForWriting(file.get())) return {};
+  const std::optional<std::string> oldBytes = ReadOldBytes(place, old, steps);
+  if (!EmptyFromStart(file.get(), steps)) return {};  // the file is as it was
   bool written = WriteAll(file.get(), bytes, steps) && KeepOwnFilesMode(file.get(), old) && Sync(file.get(), steps);
   if (written) {
-    written = Close(file.get(), steps);
-    (void)file.release();
+    written = Close(file.release(), steps);
     if (written) return {true, false};
-    // Closed all the same: opened again to put the old bytes back.
     const ErrnoKept failure;
-    file.reset(
-        ::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    struct stat again;
-    if (file.valid() && (::fstat(file.get(), &again) != 0 || !SameFile(again, old))) file.reset();
+    file.reset(OpenAgainToPutBack(place, old));
   }
   const ErrnoKept failure;
   const bool putBack = oldBytes && file.valid() && PutBack(file.get(), old, *oldBytes, steps);
@@ -306,10 +357,10 @@ WriteOutcome ReplaceOrWriteInPlace(const std::string& path, std::string_view byt
   // (effective ids, access lists, a read-only mount): renaming needs only the folder's.
   if (::faccessat(place->folder.get(), place->name.c_str(), W_OK, AT_EACCESS) != 0) return {};
   Attributes attributes;
-  const AttributesRead read = ReadAttributes(*place, attributes);
-  if (ReplacementKeepsEverything(*place, old, read)) {
+  const AttributesRead read = ReadAttributes(*place, old, attributes, steps);
+  if (ChooseSavePath(*place, old, read, attributes) == SavePath::ReplaceByNewFile) {
     const Replaced replaced = Replace(*place, &old, attributes, bytes, steps);
-    if (replaced != Replaced::OwnerNotKept) return {replaced == Replaced::Yes, false};
+    if (replaced != Replaced::NotKept) return {replaced == Replaced::Yes, false};
   }
   return WriteRegularFileInPlace(*place, old, bytes, steps);
 }

@@ -1,7 +1,7 @@
 // The one writer of every file the program writes for the user: the bytes go whole to a new
 // file beside the target that replaces it only after every write, the sync and the close
-// succeeded, where that new file comes out as the old one was; otherwise the old file takes
-// the bytes in place, as a plain write would. Also the fault hook through which tests make
+// succeeded, wherever that new file comes out as the old one was; otherwise the old file
+// takes the bytes in place, as a plain write would. Also the fault hook through which tests make
 // any system call of a write fail, and the stall timeout they may shorten.
 #pragma once
 
@@ -15,12 +15,16 @@ namespace curvanta {
 
 // The system calls of a write that can fail. Open: creating the new file (each name tried
 // counts) or opening the file written in place; Write: one system write; Sync: the file's
-// data and metadata to the disk; Close; Rename: the new file over the target; Attribute:
-// setting one of the old file's extended attributes (its access list among them) on the new
-// file, or taking away an access list the new file got from its folder; Read: reading the
-// old bytes of a file written in place, kept to put back should the write fail (once);
-// Truncate: emptying a file written in place, before its new bytes or its old ones.
-enum class FileStep { Open, Write, Sync, Close, Rename, Attribute, Read, Truncate };
+// data and metadata to the disk; Close; Rename: the new file over the target, or to a name
+// of its own; Attribute: setting one of the old file's extended attributes (its access list
+// among them) on the new file, or taking away an access list the new file got from its
+// folder; Read: reading the old bytes of a file written in place, kept to put back should
+// the write fail (once); Truncate: emptying a file written in place, before its new bytes or
+// its old ones; Seek: going back to the start of a file written in place, before it is
+// emptied; Owner: giving the new file the old one's owner and group; ListAttributes:
+// reading the old file's extended attributes, once, before the save chooses its way.
+enum class FileStep { Open, Write, Sync, Close, Rename, Attribute, Read, Truncate, Seek, Owner, ListAttributes };
+inline constexpr int kFileStepCount = int(FileStep::ListAttributes) + 1;
 
 // A fault the hook injects into one system call. `error` != 0: the call fails with that
 // errno (nothing is written; an Open failing with EEXIST makes the writer try another name).
@@ -50,7 +54,8 @@ class ScopedFileFaultHook {
   FileFaultHook previous_;
 };
 
-// How long a device or pipe written in place may take no byte before the write fails.
+// How long a device or pipe written in place may take no byte before the write fails, and
+// how long a file written in place is waited for while another save holds it.
 inline constexpr std::chrono::milliseconds kStalledWriteTimeout{10000};
 
 // Sets that time (for tests, which cannot wait so long) and returns the one it replaces.
@@ -84,22 +89,26 @@ std::string WriteFailureText(const std::string& path, const WriteOutcome& outcom
 //   write into it) is followed only when the saver or the folder's owner owns it; so is a
 //   file, pipe or device there written.
 // - An existing regular file is refused when a plain write to it would be (its permission
-//   bits, owner, a read-only mount). It is replaced by a new file only where that one comes
-//   out exactly as the old one: the saver can give it the old owner and group, sees and can
-//   set every extended attribute (only the privileged see the trusted ones, so anyone else
-//   cannot know a file carries none), and the folder lets the saver replace the file. The new
-//   file then takes the old one's mode, access list and attributes; what cannot be carried
-//   after all fails the write, and other hard links keep the old content.
-// - Otherwise the file is written in place through its held folder: its old bytes are read
-//   where the saver may, then it is emptied, written and synced, so that its owner, group,
-//   mode, access list, attributes and other hard links stay (a set-id bit of the saver's own
-//   file is set again after the system took it away for the write). A failure part-way
-//   writes the old bytes back.
+//   bits, owner, a read-only mount). ChooseSavePath (save_path.h) says how it is written:
+//   - as a rule, the saver's own file among them, by a new file that takes the old one's
+//     owner, group, mode, access list and attributes and then replaces it, so that a crash
+//     leaves the old file or the new one, whole; other hard links keep the old content. It
+//     replaces only the file the save examined: another file put under its name meanwhile
+//     fails the write. What cannot be carried after all fails the write, except an owner,
+//     group or attribute the system refuses the saver: then the file is written in place;
+//   - where the new file could not come out as the old one (another user's file, a folder
+//     the saver may not write or that keeps its names), in place, through its held folder:
+//     opened as a plain write opens it (waiting for a lease to be broken), held against
+//     other saves of the program, its old bytes read where the saver may, then emptied,
+//     written and synced, so that its owner, group, mode, access list, attributes and other
+//     hard links stay (a set-id bit of the saver's own file is set again after the system
+//     took it away for the write). A failure part-way writes the old bytes back.
 // - An existing file of another kind (a device, a pipe) is written in place; one that takes
 //   no byte for the stall timeout fails the write.
-// - A file that does not exist yet is made as a new file renamed to its name, except in a
-//   folder whose names cannot be replaced or removed (append-only, immutable): there it is
-//   made under its own name, as no new file beside it could be taken away again.
+// - A file that does not exist yet is made as a new file renamed to its name, a name that
+//   no other file took meanwhile; in a folder whose names cannot be replaced or removed
+//   (append-only, immutable), it is made under its own name, as no new file beside it could
+//   be taken away again.
 // - Every path the system takes can be written: the new file is made relative to its folder.
 WriteOutcome ReplaceOrWriteInPlace(const std::string& path, std::string_view bytes);
 

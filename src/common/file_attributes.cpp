@@ -36,25 +36,41 @@ std::optional<std::string> ReadGrowing(Read read) {
 }
 
 // Sets one attribute on the new file. One the new file already holds as it is (as a
-// security label the system gave it) counts as set.
-bool SetAttribute(int fd, const std::string& name, const std::string& value, StepCounter& steps) {
+// security label the system gave it) counts as set; one the system will not let the saver
+// set (EPERM, EACCES) is refused.
+Carried SetAttribute(int fd, const std::string& name, const std::string& value, StepCounter& steps) {
   const InjectedFault fault = steps.next(FileStep::Attribute);
-  if (fault.error == 0 && ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0) return true;
+  if (fault.error == 0 && ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0) return Carried::Yes;
   const ErrnoKept failure;
+  const bool refused = errno == EPERM || errno == EACCES;
   std::string held(value.size() + 1, '\0');
   const ssize_t n = ::fgetxattr(fd, name.c_str(), held.data(), held.size());
-  return n >= 0 && size_t(n) == value.size() && held.compare(0, size_t(n), value) == 0;
+  if (n >= 0 && size_t(n) == value.size() && held.compare(0, size_t(n), value) == 0) return Carried::Yes;
+  return refused ? Carried::Refused : Carried::Failed;
 }
 
 }  // namespace
 
-AttributesRead ReadAttributes(const FilePlace& place, Attributes& attributes) {
-  const UniqueFd file(
+AttributesRead ReadAttributes(const FilePlace& place, const struct stat& examined, Attributes& attributes,
+                              StepCounter& steps) {
+  if (steps.next(FileStep::ListAttributes).error != 0) return AttributesRead::Unreadable;
+  UniqueFd file(
       ::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-  if (!file.valid() && errno != EACCES) return AttributesRead::Unreadable;
-  const std::string path = "/proc/self/fd/" + std::to_string(place.folder.get()) + "/" + place.name;
+  std::string path;  // the system's view of a file the saver may not read
+  if (!file.valid()) {
+    if (errno != EACCES) return AttributesRead::Unreadable;
+    file.reset(::openat(place.folder.get(), place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.valid()) return AttributesRead::Unreadable;
+    path = "/proc/self/fd/" + std::to_string(file.get());
+  }
+  struct stat st;
+  if (::fstat(file.get(), &st) != 0) return AttributesRead::Unreadable;
+  if (!S_ISREG(st.st_mode) || !SameFile(st, examined)) {  // another file put there meanwhile
+    errno = EAGAIN;
+    return AttributesRead::Unreadable;
+  }
   const auto list = [&](char* buffer, size_t size) {
-    return file.valid() ? ::flistxattr(file.get(), buffer, size) : ::llistxattr(path.c_str(), buffer, size);
+    return path.empty() ? ::flistxattr(file.get(), buffer, size) : ::listxattr(path.c_str(), buffer, size);
   };
   std::optional<std::string> names = ReadGrowing(list);
   if (!names) return errno == ENOTSUP ? AttributesRead::NotKept : AttributesRead::Unreadable;
@@ -62,8 +78,8 @@ AttributesRead ReadAttributes(const FilePlace& place, Attributes& attributes) {
     const std::string name = names->c_str() + at;
     if (name == kFileCapabilities) continue;
     const auto get = [&](char* buffer, size_t size) {
-      return file.valid() ? ::fgetxattr(file.get(), name.c_str(), buffer, size)
-                          : ::lgetxattr(path.c_str(), name.c_str(), buffer, size);
+      return path.empty() ? ::fgetxattr(file.get(), name.c_str(), buffer, size)
+                          : ::getxattr(path.c_str(), name.c_str(), buffer, size);
     };
     std::optional<std::string> value = ReadGrowing(get);
     if (!value) {
@@ -75,30 +91,32 @@ AttributesRead ReadAttributes(const FilePlace& place, Attributes& attributes) {
   return AttributesRead::Read;
 }
 
-bool CarryWhatIsSet(int fd, const struct stat& old, const Attributes& attributes, StepCounter& steps) {
+Carried CarryWhatIsSet(int fd, const struct stat& old, const Attributes& attributes, StepCounter& steps) {
   const std::string* accessList = nullptr;
   for (const auto& [name, value] : attributes) {
-    if (name == kAccessListAttribute)
+    if (name == kAccessListAttribute) {
       accessList = &value;
-    else if (!SetAttribute(fd, name, value, steps))
-      return false;
+      continue;
+    }
+    const Carried carried = SetAttribute(fd, name, value, steps);
+    if (carried != Carried::Yes) return carried;
   }
   // A set-id bit runs the file as its owner or group: it stays only where they were kept,
   // never turning into one that runs as the saver.
   mode_t mode = old.st_mode & 07777;
   struct stat now;
-  if (::fstat(fd, &now) != 0) return false;
+  if (::fstat(fd, &now) != 0) return Carried::Failed;
   if (now.st_uid != old.st_uid) mode &= ~mode_t(S_ISUID);
   if (now.st_gid != old.st_gid) mode &= ~mode_t(S_ISGID);
   if (::fchmod(fd, mode) != 0) {
     const ErrnoKept failure;
-    if (::fstat(fd, &now) != 0 || (now.st_mode & 07777) != mode) return false;
+    if (::fstat(fd, &now) != 0 || (now.st_mode & 07777) != mode) return Carried::Failed;
   }
   if (accessList) return SetAttribute(fd, kAccessListAttribute, *accessList, steps);
-  if (::fgetxattr(fd, kAccessListAttribute, nullptr, 0) <= 0) return true;  // none here either
+  if (::fgetxattr(fd, kAccessListAttribute, nullptr, 0) <= 0) return Carried::Yes;  // none here either
   const InjectedFault fault = steps.next(FileStep::Attribute);
-  if (fault.error != 0) return false;
-  return ::fremovexattr(fd, kAccessListAttribute) == 0;
+  if (fault.error != 0 || ::fremovexattr(fd, kAccessListAttribute) != 0) return Carried::Failed;
+  return Carried::Yes;
 }
 
 }  // namespace curvanta

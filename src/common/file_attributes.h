@@ -27,16 +27,26 @@ enum class AttributesRead {
 
 // Every extended attribute of the regular file `place` names that the saver can see (the
 // system lists only those), but for the rights a program file runs with, which a plain write
-// takes away too. Read through a descriptor; a file the saver may write but not read is
-// reached through the folder's descriptor in /proc.
-AttributesRead ReadAttributes(const FilePlace& place, Attributes& attributes);
+// takes away too. Read from `examined`, the file the save looked at first: another file put
+// under its name meanwhile gives Unreadable (errno EAGAIN). Read through a descriptor; a file
+// the saver may write but not read is reached through the system's view of that descriptor
+// in /proc. The ListAttributes step is asked first.
+AttributesRead ReadAttributes(const FilePlace& place, const struct stat& examined, Attributes& attributes,
+                              StepCounter& steps);
+
+enum class Carried {
+  Yes,
+  Failed,   // a step failed: the new file is to be thrown away and the save to fail
+  Refused,  // the system refused the saver the right to set one of them: the new file cannot
+            // come out as the old one, and is to be thrown away for a write in place
+};
 
 // Gives the new file `fd` the old one's permission bits and its attributes. The attributes
 // come first, while the new file is still the saver's to change; the mode after the bytes,
 // which clear set-id bits as they are written; the access list last, as setting the mode
 // rewrites its mask. A new file whose folder gave it an access list the old one did not
-// have loses it. False, with the new file to be thrown away, when anything could not be
-// carried: the save would otherwise widen a right or drop what the user set.
-bool CarryWhatIsSet(int fd, const struct stat& old, const Attributes& attributes, StepCounter& steps);
+// have loses it. Anything not carried throws the new file away: the save would otherwise
+// widen a right or drop what the user set.
+Carried CarryWhatIsSet(int fd, const struct stat& old, const Attributes& attributes, StepCounter& steps);
 
 }  // namespace curvanta

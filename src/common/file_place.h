@@ -32,4 +32,9 @@ std::optional<FilePlace> LocateForWriting(const std::string& path);
 // file the saver may write, or a file or pipe its maker reads).
 bool SharedFolderLetsUse(int folder, const struct stat& entry);
 
+// Whether two stats are of one file.
+inline bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 }  // namespace curvanta

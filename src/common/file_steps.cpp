@@ -1,8 +1,9 @@
-// The fault hook, the stall timeout, and the write, sync, close and truncate calls of one
-// file's write.
+// The fault hook, the stall timeout, and the write, sync, close, emptying and locking calls
+// of one file's write.
 #include "common/file_steps.h"
 
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace curvanta {
@@ -126,11 +128,32 @@ bool Close(int fd, StepCounter& steps) {
   return fault.error == 0 && closed;
 }
 
-bool Truncate(int fd, StepCounter& steps) {
+bool EmptyFromStart(int fd, StepCounter& steps) {
+  if (steps.next(FileStep::Seek).error != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return false;
   for (;;) {
     const InjectedFault fault = steps.next(FileStep::Truncate);
-    if (fault.error == 0 && ::ftruncate(fd, 0) == 0) return ::lseek(fd, 0, SEEK_SET) == 0;
+    if (fault.error == 0 && ::ftruncate(fd, 0) == 0) return true;
     if (errno != EINTR) return false;
+  }
+}
+
+bool HoldForWriting(int fd) {
+  using namespace std::chrono;
+  const auto until = steady_clock::now() + milliseconds(StalledWriteTimeoutMs().load());
+  // Looked at again soon at first, as another save usually ends within milliseconds.
+  milliseconds pause(1);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP) return true;  // no locks kept here
+    if (errno != EWOULDBLOCK) return false;
+    const auto left = until - steady_clock::now();
+    if (left <= steady_clock::duration::zero()) {
+      errno = ETIMEDOUT;
+      return false;
+    }
+    std::this_thread::sleep_for(std::min<steady_clock::duration>(pause, left));
+    pause = std::min(pause * 2, milliseconds(50));
   }
 }
 

@@ -16,7 +16,7 @@ class StepCounter {
   InjectedFault next(FileStep step);
 
  private:
-  int counts_[int(FileStep::Truncate) + 1] = {};
+  int counts_[kFileStepCount] = {};
 };
 
 // Writes every byte at the descriptor's offset, carried on after short and interrupted
@@ -31,8 +31,15 @@ bool Sync(int fd, StepCounter& steps, int nothingToSync = 0);
 // Closes `fd` (gone whatever it answers, so never retried).
 bool Close(int fd, StepCounter& steps);
 
-// Empties the file and puts the offset back at its start.
-bool Truncate(int fd, StepCounter& steps);
+// Puts the offset back at the start of the file, then empties it: a failure of either
+// leaves the file as it was.
+bool EmptyFromStart(int fd, StepCounter& steps);
+
+// Takes the file `fd` (a regular file written in place) for this write alone, so that two
+// saves of the program never write one file at once: waits while another holds it, for no
+// longer than the stall timeout (ETIMEDOUT). A file system that keeps no such locks lets the
+// write go on without one.
+bool HoldForWriting(int fd);
 
 // Keeps errno through a clean-up after a failure, so that the failure is what is reported.
 class ErrnoKept {

@@ -751,6 +751,7 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
          EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out"}));
        },
        true},
+      // The user's own file is replaced by a new one, which takes them over.
       {"an ordinary user's own file with an access list and a user attribute", "doc.out", true, false, true,
        [&](const std::string& path) {
          ownFileWithMode(path, 0640);
@@ -762,8 +763,8 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
          EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out"}));
        },
        true},
-      // A file its owner may write but not read: its access list is read through its folder.
-      // (Only the superuser can read it back here.)
+      // A file its owner may write but not read: its access list is read all the same, and
+      // carried to the new file. (Only the superuser can read it back here.)
       {"an ordinary user's own write-only file with an access list", "doc.out", true, true, true,
        [&](const std::string& path) {
          ownFileWithMode(path, 0200);
@@ -817,17 +818,21 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
          expectKeptWithNewBytes(path, newBytes);
          EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out"}));
        }},
+      // A trusted attribute is seen by the superuser alone: the user's save cannot know of it
+      // and replaces the file as any of its own, as a copy the user made would not have it.
       {"an ordinary user's own file with a trusted attribute the superuser set", "doc.out", true, true, true,
        [&](const std::string& path) {
          ownFileWithMode(path, 0644);
-         ASSERT_EQ(setxattr(path.c_str(), "trusted.origin", "root's", 6, 0), 0);
          keep(path);
+         ASSERT_EQ(setxattr(path.c_str(), "trusted.origin", "root's", 6, 0), 0);
+         ASSERT_EQ(link(path.c_str(), (folder + "/other name").c_str()), 0);
        },
        [&](const std::string& path, const std::string& newBytes) {
          expectKeptWithNewBytes(path, newBytes);
-         EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out"}));
+         EXPECT_EQ(ReadAll(folder + "/other name"), oldBytes);  // replaced, not written in place
        },
        true},
+      // One the user sees but the system does not let the user set: written in place.
       {"an ordinary user's own file with a security attribute the superuser set", "doc.out", true, true, true,
        [&](const std::string& path) {
          ownFileWithMode(path, 0644);
@@ -888,7 +893,9 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
          appendOnlyUnavailable = !SetFolderAppendOnly(folder, true);
        },
        [&](const std::string& path, const std::string& newBytes) {
-         if (!appendOnlyUnavailable) ASSERT_TRUE(SetFolderAppendOnly(folder, false));
+         if (!appendOnlyUnavailable) {
+           ASSERT_TRUE(SetFolderAppendOnly(folder, false));
+         }
          expectKeptWithNewBytes(path, newBytes);
          EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out"}));
        }},

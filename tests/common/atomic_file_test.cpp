@@ -586,7 +586,6 @@ TEST_F(AtomicFileTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
     EXPECT_EQ(errno, p.error) << p.path << ": " << std::strerror(errno);
   }
 
-  if (geteuid() != 0) GTEST_SKIP() << "a new file replaces the old one only for the superuser";
   // Every step of a replacement; the old file carries a user attribute, and the folder hands
   // new files an access list the old file does not have, to be taken away.
   const bool attributes = setxattr(file.c_str(), "user.kept", "1", 1, 0) == 0 &&
