@@ -352,15 +352,20 @@ TEST_F(BitmapFileTest, EveryFailedWriteReturnsFalseAndKeepsTheOldFile) {
       ASSERT_TRUE(bitmap->WriteToFile(Std(path))) << what;
       steps = counting.steps;
     }
-    // Open, the writes of the whole file (the empty object: its file header alone), sync, close,
-    // rename.
-    ASSERT_GE(steps.size(), 5u) << what;
-    EXPECT_EQ(steps.front(), FileStep::Open);
+    // The old file's attributes read, open, its owner given, the writes of the whole file (the
+    // empty object: its file header alone), sync, close, rename.
+    ASSERT_GE(steps.size(), 7u) << what;
+    EXPECT_EQ(steps[0], FileStep::ListAttributes);
+    EXPECT_EQ(steps[1], FileStep::Open);
+    EXPECT_EQ(steps[2], FileStep::Owner);
     EXPECT_EQ(steps.back(), FileStep::Rename);
     if (bitmap == &big) {
       EXPECT_GE(std::count(steps.begin(), steps.end(), FileStep::Write), 11) << what;
     }
     for (size_t n = 0; n < steps.size(); ++n) {
+      // Attributes that cannot be read, or an owner the system will not give, send the save
+      // in place rather than failing it.
+      if (steps[n] == FileStep::ListAttributes || steps[n] == FileStep::Owner) continue;
       WriteAll(path, old);
       {
         WriteFault fault{int(n)};

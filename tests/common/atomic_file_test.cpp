@@ -34,6 +34,7 @@
 #include "common/atomic_file.h"
 #include "common/file_place.h"
 #include "support/run_as_user.h"
+#include "support/saved_file.h"
 
 using namespace curvanta;
 
@@ -343,19 +344,10 @@ TEST_F(AtomicFileTest, WhatAPlainWriteWouldNotKeepIsNotGiven) {
 
 namespace curvanta_inplace_tests {
 
+using curvanta::testing::Failed;
 using curvanta::testing::kOrdinaryUser;
+using curvanta::testing::Report;
 using curvanta::testing::RunAs;
-
-// What a write reported, as text a child can send back: "written", or "failed" with the
-// errno's name (as a number) and whether the old file may be incomplete.
-std::string Report(const WriteOutcome& outcome) {
-  if (outcome) return "written";
-  return "failed errno " + std::to_string(errno) + (outcome.oldFileMayBeIncomplete ? " incomplete" : "");
-}
-
-std::string Failed(int error, bool incomplete = false) {
-  return "failed errno " + std::to_string(error) + (incomplete ? " incomplete" : "");
-}
 
 // Makes call `at` of `step` fail with `error`, every call at or after `from` of Write fail
 // too (for a put-back that fails), and every write take at most 1000 bytes.
@@ -409,17 +401,7 @@ struct InPlaceTest : AtomicFileTest {
   }
   // The write as the ordinary user, under `hook`.
   std::string SaveAsOrdinaryUser(FileFaultHook hook) {
-    std::string failure;
-    const std::optional<std::string> report = RunAs(
-        kOrdinaryUser,
-        [&] {
-          ScopedFileFaultHook faults(hook);
-          errno = 0;
-          return Report(ReplaceOrWriteInPlace(path, newBytes));
-        },
-        &failure);
-    EXPECT_TRUE(report) << failure;
-    return report.value_or("");
+    return curvanta::testing::SaveAsUser(kOrdinaryUser, path, newBytes, std::move(hook));
   }
   std::string path, oldBytes, newBytes;
 };
@@ -435,9 +417,9 @@ TEST_F(InPlaceTest, AFailingStepPutsTheOldBytesBack) {
     int at;
     int error;
   };
-  const Row rows[] = {{FileStep::Open, 1, EMFILE},  {FileStep::Truncate, 1, EIO}, {FileStep::Write, 1, ENOSPC},
-                      {FileStep::Write, 3, EDQUOT}, {FileStep::Write, 5, EIO},    {FileStep::Sync, 1, EIO},
-                      {FileStep::Close, 1, EDQUOT}};
+  const Row rows[] = {{FileStep::Open, 1, EMFILE},  {FileStep::Seek, 1, ESPIPE}, {FileStep::Truncate, 1, EIO},
+                      {FileStep::Write, 1, ENOSPC}, {FileStep::Write, 3, EDQUOT}, {FileStep::Write, 5, EIO},
+                      {FileStep::Sync, 1, EIO},     {FileStep::Close, 1, EDQUOT}};
   for (const Row& row : rows) {
     SCOPED_TRACE("step " + std::to_string(int(row.step)) + " call " + std::to_string(row.at));
     EXPECT_EQ(SaveAsOrdinaryUser(Failing(row.step, row.at, row.error)), Failed(row.error));
@@ -529,6 +511,53 @@ TEST_F(InPlaceTest, APutBackDoesNotWaitOnAPipeThatTookTheFilesName) {
   struct stat st {};
   ASSERT_EQ(lstat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// The file written in place is the one the save examined: another file put under its name
+// meanwhile (the folder lets anyone rename in it) is neither written, nor read for the old
+// bytes to put back.
+TEST_F(InPlaceTest, AFileSwappedForAnotherDuringTheSaveIsNeitherWrittenNorRead) {
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+  MakeFile(0666);
+  const std::string moved = dir + "/doc.moved";
+  const std::string impostor = "another file's bytes";
+  struct Row {
+    const char* name;
+    FileStep swapAt;
+    int writeFailing;  // the call of Write that fails, or 0
+    std::string report;
+  };
+  const Row rows[] = {
+      {"swapped before the file is opened", FileStep::Open, 0, Failed(EAGAIN)},
+      // The old bytes cannot be read, so that a failure leaves the file incomplete.
+      {"swapped before the old bytes are read, then a write fails", FileStep::Read, 2, Failed(ENOSPC, true)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove(moved);
+    std::filesystem::remove(path);
+    std::filesystem::remove(dir + "/second link");
+    MakeFile(0666);
+    const std::string file = path;
+    EXPECT_EQ(SaveAsOrdinaryUser([&](FileStep s, int n) {
+                InjectedFault f;
+                f.maxBytes = 1000;
+                if (s == row.swapAt && n == 1) {
+                  (void)::rename(file.c_str(), moved.c_str());
+                  curvanta::testing::WriteFileBytes(file, impostor);
+                }
+                if (s == FileStep::Write && n == row.writeFailing) f.error = ENOSPC;
+                return f;
+              }),
+              row.report);
+    const std::string other = ReadAll(path);
+    EXPECT_TRUE(other == impostor) << "the other file now holds " << other.size() << " bytes";
+    const std::string document = ReadAll(moved);
+    EXPECT_EQ(document.find(impostor), std::string::npos) << "the document took the other file's bytes";
+    if (row.writeFailing == 0) {
+      EXPECT_TRUE(document == oldBytes) << "the document now holds " << document.size() << " bytes";
+    }
+  }
 }
 
 // A folder whose names may be added but not replaced (append-only) gets no new file that
@@ -623,6 +652,113 @@ TEST_F(AtomicFileTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
   }
   ::close(reader);
   if (!attributes) GTEST_SKIP() << "attribute steps not tried: no user attributes or access lists here";
+}
+
+// The new file that replaces a file cannot be read by others while it is written: it gets
+// the old file's mode only with its owner, after the bytes.
+TEST_F(AtomicFileTest, TheNewFileIsPrivateWhileItIsWritten) {
+  const std::string path = dir + "/doc.pgp";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  const mode_t umaskBefore = ::umask(0);
+  std::vector<mode_t> modes;
+  {
+    ScopedFileFaultHook look([&](FileStep step, int) {
+      if (step == FileStep::Write)
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+          if (e.path().filename().string().rfind(kNewFilePrefix, 0) == 0) {
+            struct stat st {};
+            if (::stat(e.path().c_str(), &st) == 0) modes.push_back(st.st_mode & 07777);
+          }
+      return InjectedFault{};
+    });
+    EXPECT_TRUE(ReplaceOrWriteInPlace(path, std::string(10000, 'n')));
+  }
+  ::umask(umaskBefore);
+  ASSERT_FALSE(modes.empty()) << "no new file seen while written";
+  for (mode_t mode : modes) EXPECT_EQ(mode & 077, 0u) << std::oct << mode;
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0666u);
+}
+
+// A file made under the new document's name while it was being saved (by another user, where
+// the test may make one) stays as it is, theirs: the save fails rather than take its name.
+TEST_F(AtomicFileTest, ANameThatAppearsDuringTheSaveOfANewFileStaysItsOwners) {
+  const std::string path = dir + "/new.pgp";
+  const bool superuser = ::geteuid() == 0;
+  {
+    ScopedFileFaultHook appear([&](FileStep step, int) {
+      if (step == FileStep::Rename) {
+        std::ofstream(path) << "theirs";
+        if (superuser) (void)::chown(path.c_str(), 4321, 4321);
+      }
+      return InjectedFault{};
+    });
+    errno = 0;
+    EXPECT_EQ(Report(ReplaceOrWriteInPlace(path, "mine")), Failed(EEXIST));
+  }
+  EXPECT_EQ(ReadAll(path), "theirs");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  if (superuser) {
+    EXPECT_EQ(st.st_uid, 4321u);
+  }
+  EXPECT_EQ(FileCount(), 1u);
+}
+
+// A replacement takes the place of the file the save examined only: another file put under
+// its name while the new one was written stays, and the save fails.
+TEST_F(AtomicFileTest, AReplacementTakesThePlaceOfTheFileItExaminedOnly) {
+  const std::string path = dir + "/doc.pgp";
+  const std::string moved = dir + "/doc.moved";
+  std::ofstream(path) << "old";
+  {
+    ScopedFileFaultHook swap([&](FileStep step, int) {
+      if (step == FileStep::Rename) {
+        (void)::rename(path.c_str(), moved.c_str());
+        std::ofstream(path) << "another file";
+      }
+      return InjectedFault{};
+    });
+    errno = 0;
+    EXPECT_EQ(Report(ReplaceOrWriteInPlace(path, "new")), Failed(EAGAIN));
+  }
+  EXPECT_EQ(ReadAll(path), "another file");
+  EXPECT_EQ(ReadAll(moved), "old");
+  EXPECT_EQ(FileCount(), 2u);
+}
+
+// The attributes a replacement carries are the examined file's own: another file put under
+// its name just while they are read (and taken away again) lends it none. The save then
+// writes the document in place.
+TEST_F(AtomicFileTest, AttributesAreReadFromTheFileTheSaveExamined) {
+  const std::string path = dir + "/doc.pgp";
+  const std::string moved = dir + "/doc.moved";
+  const std::string lent = dir + "/lent";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(setxattr(path.c_str(), "user.origin", "the document's", 14, 0), 0);
+  bool swapped = false, back = false;
+  {
+    ScopedFileFaultHook swap([&](FileStep step, int) {
+      if (step == FileStep::ListAttributes) {
+        swapped = ::rename(path.c_str(), moved.c_str()) == 0;
+        std::ofstream(path) << "another file";
+        (void)setxattr(path.c_str(), "user.origin", "another's", 9, 0);
+        (void)setxattr(path.c_str(), "user.lent", "1", 1, 0);
+      } else if (swapped && !back) {
+        back = ::rename(path.c_str(), lent.c_str()) == 0 && ::rename(moved.c_str(), path.c_str()) == 0;
+      }
+      return InjectedFault{};
+    });
+    EXPECT_TRUE(ReplaceOrWriteInPlace(path, "new"));
+  }
+  ASSERT_TRUE(back);
+  EXPECT_EQ(ReadAll(path), "new");
+  const curvanta::testing::FileSettings settings = curvanta::testing::SettingsOf(path);
+  EXPECT_EQ(settings.attributes.count("user.lent"), 0u);
+  EXPECT_EQ(settings.attributes.at("user.origin"), "the document's");
+  EXPECT_EQ(ReadAll(lent), "another file");
 }
 
 // Links are followed as many in a row as the system follows (40), and a longer chain is

@@ -1,0 +1,231 @@
+// A save that something else happens to while it runs: killed at any moment, it leaves the
+// user's own file old or new, whole; a file written in place waits, as a plain write would,
+// for a lease another program holds on it to be broken; two saves writing one file in place
+// never mix their bytes, and one waits for the other only so long.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "common/atomic_file.h"
+#include "support/saved_file.h"
+
+using namespace curvanta;
+using namespace curvanta::testing;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Bytes of `size` that show where they were cut: each position holds its own letter.
+std::string Pattern(size_t size, char first) {
+  std::string bytes(size, ' ');
+  for (size_t i = 0; i < size; ++i) bytes[i] = char(first + i % 23);
+  return bytes;
+}
+
+// Every write takes at most `cap` bytes and lets `pause` pass first, so that a save takes
+// many writes spread over a while.
+FileFaultHook SlowWrites(size_t cap, std::chrono::microseconds pause) {
+  return [=](FileStep step, int) {
+    InjectedFault f;
+    if (step == FileStep::Write) {
+      f.maxBytes = cap;
+      std::this_thread::sleep_for(pause);
+    }
+    return f;
+  };
+}
+
+// Counts which of `a` and `b` the file holds, whole; anything else fails the test.
+void CountWhole(const std::string& file, const std::string& a, int& as, const std::string& b, int& bs) {
+  const std::string left = ReadFileBytes(file);
+  if (left == a) {
+    ++as;
+  } else if (left == b) {
+    ++bs;
+  } else {
+    ADD_FAILURE() << "the file holds " << left.size() << " bytes, neither of the two contents whole";
+  }
+}
+
+// Names in `folder` but `keep` taken away: the new files of killed saves.
+void RemoveLeftovers(const std::string& folder, const std::string& keep) {
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (e.path().filename() != keep) std::filesystem::remove(e.path());
+}
+
+// A save of the user's own file in the user's own folder, killed at random moments from its
+// start to its end: each time the file holds the old bytes or the new ones, whole.
+TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
+  ScratchFolder scratch;
+  const Identity saver = OrdinarySaver();
+  const std::string folder = scratch.path() + "/own";
+  const std::string file = folder + "/doc.pgp";
+  const std::string oldBytes = Pattern(64 * 1024, 'a');
+  const std::string newBytes = Pattern(70 * 1000, 'A');
+  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, oldBytes);
+  const FileFaultHook slow = SlowWrites(1024, std::chrono::microseconds(150));
+
+  // How long a whole save takes here, from the child's start to its end.
+  const Clock::time_point start = Clock::now();
+  ASSERT_EQ(WaitForChild(StartSave(saver, file, newBytes, slow)), 0);
+  const auto whole = Clock::now() - start;
+  ASSERT_TRUE(ReadFileBytes(file) == newBytes);
+
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int64_t> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
+  int oldOnes = 0, newOnes = 0;
+  for (int kill = 0; kill < 60; ++kill) {
+    WriteFileBytes(file, oldBytes);
+    const int64_t after = moment(random);
+    SCOPED_TRACE("killed after " + std::to_string(after) + " us");
+    const pid_t child = StartSave(saver, file, newBytes, slow);
+    std::this_thread::sleep_for(std::chrono::microseconds(after));
+    ::kill(child, SIGKILL);
+    WaitForChild(child);
+    CountWhole(file, oldBytes, oldOnes, newBytes, newOnes);
+    RemoveLeftovers(folder, "doc.pgp");
+  }
+  RecordProperty("old", oldOnes);
+  RecordProperty("new", newOnes);
+}
+
+// The other end of a lease: holds a read lease on `path` and gives it up `delay` after a
+// writer asked for it to be broken.
+class LeaseHolder {
+ public:
+  LeaseHolder(const std::string& path, std::chrono::milliseconds delay) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0 || ::fcntl(fd_, F_SETLEASE, F_RDLCK) != 0) return;
+    held_ = true;
+    thread_ = std::thread([this, delay] {
+      const Clock::time_point until = Clock::now() + std::chrono::seconds(20);
+      while (Clock::now() < until) {
+        // A lease being broken answers what it is to become.
+        if (::fcntl(fd_, F_GETLEASE) == F_UNLCK) {
+          broken_ = true;
+          std::this_thread::sleep_for(delay);
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      ::fcntl(fd_, F_SETLEASE, F_UNLCK);
+    });
+  }
+  ~LeaseHolder() {
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool held() const { return held_; }
+  // Whether a writer asked for the lease to be broken; waits for the holder to end.
+  bool broken() {
+    if (thread_.joinable()) thread_.join();
+    return broken_;
+  }
+
+ private:
+  int fd_ = -1;
+  bool held_ = false;
+  std::atomic<bool> broken_{false};
+  std::thread thread_;
+};
+
+// A file written in place that another program holds a read lease on (as a file server
+// does) is saved once the lease is broken, as a plain write would save it. A pipe whose
+// reader takes nothing still gives up at the stall timeout.
+TEST(SaveSafetyTest, AFileUnderALeaseIsSavedOnceTheLeaseIsBroken) {
+  ScratchFolder scratch;
+  const Identity saver = OrdinarySaver();
+  // The user's own file, in a folder the user cannot write: written in place.
+  const std::string folder = scratch.path() + "/read-only";
+  const std::string file = folder + "/doc.pgp";
+  MakeFolderWithSaversFile(folder, 0, ::geteuid() == 0 ? 0755 : 0555, file, saver, "old");
+  const ino_t inode = InodeOf(file);
+  const auto previousSigio = ::signal(SIGIO, SIG_IGN);  // sent to the holder as the lease breaks
+  {
+    LeaseHolder holder(file, std::chrono::milliseconds(300));
+    if (!holder.held()) {
+      ::signal(SIGIO, previousSigio);
+      (void)::chmod(folder.c_str(), 0755);
+      GTEST_SKIP() << "no leases here: " << std::strerror(errno);
+    }
+    EXPECT_EQ(SaveAsUser(saver, file, "new"), "written");
+    EXPECT_TRUE(holder.broken());
+  }
+  ::signal(SIGIO, previousSigio);
+  EXPECT_EQ(ReadFileBytes(file), "new");
+  EXPECT_EQ(InodeOf(file), inode);
+
+  const std::string pipe = scratch.path() + "/pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  const auto previousTimeout = SetStalledWriteTimeout(std::chrono::milliseconds(200));
+  errno = 0;
+  EXPECT_EQ(Report(ReplaceOrWriteInPlace(pipe, std::string(1 << 20, 'p'))), Failed(ETIMEDOUT));
+  SetStalledWriteTimeout(previousTimeout);
+  ::close(reader);
+  (void)::chmod(folder.c_str(), 0755);
+}
+
+// Two saves writing one file in place at once, each in many small writes: the file always
+// ends as one of them, whole. A save waits for a file another holds only for the stall
+// timeout, and then fails with the old file as it was.
+TEST(SaveSafetyTest, TwoSavesOfOneFileInPlaceNeverMixTheirBytes) {
+  ScratchFolder scratch;
+  const Identity saver = OrdinarySaver();
+  const std::string folder = scratch.path() + "/read-only";
+  const std::string file = folder + "/doc.pgp";
+  const std::string oldBytes = Pattern(20000, 'o');
+  const std::string first = Pattern(40000, 'a');
+  const std::string second = Pattern(48000, 'A');
+  MakeFolderWithSaversFile(folder, 0, ::geteuid() == 0 ? 0755 : 0555, file, saver, oldBytes);
+  const ino_t inode = InodeOf(file);
+  const FileFaultHook slow = SlowWrites(512, std::chrono::microseconds(20));
+  int firsts = 0, seconds = 0;
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    WriteFileBytes(file, oldBytes);
+    int start[2];
+    ASSERT_EQ(::pipe2(start, O_CLOEXEC), 0);
+    const pid_t a = StartSave(saver, file, first, slow, start[0]);
+    const pid_t b = StartSave(saver, file, second, slow, start[0]);
+    ASSERT_EQ(::write(start[1], "go", 2), 2);  // a byte each: both go
+    ::close(start[0]);
+    ::close(start[1]);
+    EXPECT_EQ(WaitForChild(a), 0);
+    EXPECT_EQ(WaitForChild(b), 0);
+    CountWhole(file, first, firsts, second, seconds);
+  }
+  EXPECT_EQ(InodeOf(file), inode) << "written in place";
+  RecordProperty("first", firsts);
+  RecordProperty("second", seconds);
+
+  // Held by another all along.
+  WriteFileBytes(file, oldBytes);
+  const int other = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  const auto previousTimeout = SetStalledWriteTimeout(std::chrono::milliseconds(300));
+  EXPECT_EQ(SaveAsUser(saver, file, first), Failed(ETIMEDOUT));
+  SetStalledWriteTimeout(previousTimeout);
+  ::close(other);
+  EXPECT_TRUE(ReadFileBytes(file) == oldBytes);
+  (void)::chmod(folder.c_str(), 0755);
+}
+
+}  // namespace
