@@ -105,7 +105,8 @@ class Analysis {
 
  private:
   // The crossing's abscissa on the item's own derivative `fn` between the segment's two
-  // samples; the straight line's where that derivative cannot be evaluated there.
+  // samples; the straight line's where that derivative cannot be evaluated there or does
+  // not change sign between them.
   PlaceCrossing OnTheDerivative(PlaneFn fn) {
     return [this, fn](const PlanePoint& from, const PlanePoint& to, float ix, float iy) {
       const PositionFunction derivative = [this, fn, iy](float x) {
