@@ -9,6 +9,7 @@
 #include "common/gl_api.h"
 #include "common/globals.h"
 #include "draw/graph_draw.h"
+#include "draw/report_sink.h"
 #include "graph/graph_item.h"
 #include "scene/scene_frame.h"
 #include "scene/scene_globals.h"
@@ -61,6 +62,15 @@ void BM_AnalysedFunction2D(benchmark::State& state) {
   DrawItem(state, AnalysedFunction(1, 400, -10, 10, 10), "primitives");
 }
 BENCHMARK(BM_AnalysedFunction2D)->Unit(benchmark::kMillisecond);
+
+// The heaviest 2D report: the most segments a sampling takes and the most positions a list
+// holds, every analysis section ticked. The report's length is counted to show it was written.
+void BM_AnalysedFunctionReport10000(benchmark::State& state) {
+  ScopedStringReport report;
+  DrawItem(state, AnalysedFunction(1, 10000, -10, 10, 50), "primitives");
+  state.counters["report_chars"] = double(report.text().size());
+}
+BENCHMARK(BM_AnalysedFunctionReport10000)->Unit(benchmark::kMillisecond);
 
 void BM_ImplicitPlot201x201(benchmark::State& state) { DrawItem(state, ImplicitPlot(), "points"); }
 BENCHMARK(BM_ImplicitPlot201x201)->Unit(benchmark::kMillisecond);

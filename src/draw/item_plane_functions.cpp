@@ -99,7 +99,7 @@ std::optional<float> ItemPlaneFunctions::ArcLength(float from, float to) {
   }
   if (animated_) integrand = BindVariableT(integrand, t_);
   bool failed = false;
-  const float length = IntegrateTrapezoid(from, to, 0.001f, integrand, kind, &failed);
+  const float length = IntegrateTrapezoid(from, to, kSevenDigitTolerance, integrand, kind, &failed);
   if (failed) return std::nullopt;
   return length;
 }

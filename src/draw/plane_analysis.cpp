@@ -3,7 +3,9 @@
 #include "draw/plane_analysis.h"
 
 #include <cmath>
+#include <functional>
 
+#include "draw/derivative_zero.h"
 #include "draw/plane_geometry.h"
 
 namespace curvanta {
@@ -38,16 +40,20 @@ PlaneDrawOp MarkerOp(float x, float y, const MarkerLook& look) {
 }
 
 // The crossings of a run of derivative samples with the x axis of the box: one per
-// segment that meets the axis (the start of an overlap for a segment lying on it), a
-// crossing within a millionth of the box width of the one found in the segment before
-// dropped as the same point.
+// segment that meets the axis, at the abscissa `place` gives it from the segment's two
+// samples and where the straight line between them meets the axis (the start of an overlap
+// for a segment lying on it). A crossing within a millionth of the box width of the one
+// found in the segment before is dropped as the same point.
 struct Crossing {
   float x;
   float y;
 };
 
+using PlaceCrossing =
+    std::function<float(const PlanePoint& from, const PlanePoint& to, float ix, float iy)>;
+
 std::vector<Crossing> AxisCrossings(const std::vector<PlanePoint>& samples, float minX,
-                                    float maxX) {
+                                    float maxX, const PlaceCrossing& place) {
   std::vector<Crossing> found;
   const double tolerance = 1e-6 * (double(maxX) - double(minX));
   bool havePrevious = false;
@@ -61,10 +67,11 @@ std::vector<Crossing> AxisCrossings(const std::vector<PlanePoint>& samples, floa
       havePrevious = false;
       continue;
     }
-    const bool same = havePrevious && std::fabs(double(ix) - double(previous)) <= tolerance;
+    const float x = place(samples[j], samples[j + 1], ix, iy);
+    const bool same = havePrevious && std::fabs(double(x) - double(previous)) <= tolerance;
     havePrevious = true;
-    previous = ix;
-    if (!same) found.push_back({ix, iy});
+    previous = x;
+    if (!same) found.push_back({x, iy});
   }
   return found;
 }
@@ -97,8 +104,22 @@ class Analysis {
   }
 
  private:
+  // The crossing's abscissa on the item's own derivative `fn` between the segment's two
+  // samples; the straight line's where that derivative cannot be evaluated there or does
+  // not change sign between them.
+  PlaceCrossing OnTheDerivative(PlaneFn fn) {
+    return [this, fn](const PlanePoint& from, const PlanePoint& to, float ix, float iy) {
+      const PositionFunction derivative = [this, fn, iy](float x) {
+        return f_.Evaluate(fn, x, iy);
+      };
+      return ZeroBetween(derivative, from.x, to.x).value_or(ix);
+    };
+  }
+
   void Extrema() {
-    for (const Crossing& c : AxisCrossings(o_.dev1, o_.boxMinX, o_.boxMaxX)) {
+    const auto crossings =
+        AxisCrossings(o_.dev1, o_.boxMinX, o_.boxMaxX, OnTheDerivative(PlaneFn::D1z));
+    for (const Crossing& c : crossings) {
       const auto f0 = f_.Evaluate(PlaneFn::ExpressZ, c.x, c.y);
       const auto fl = f_.Evaluate(PlaneFn::ExpressZ, Shifted(c.x, -0.05), c.y);
       const auto fr = f_.Evaluate(PlaneFn::ExpressZ, Shifted(c.x, 0.05), c.y);
@@ -215,7 +236,9 @@ class Analysis {
   }
 
   void Inflections() {
-    for (const Crossing& c : AxisCrossings(o_.dev2, o_.boxMinX, o_.boxMaxX)) {
+    const auto crossings =
+        AxisCrossings(o_.dev2, o_.boxMinX, o_.boxMaxX, OnTheDerivative(PlaneFn::D2z));
+    for (const Crossing& c : crossings) {
       const auto sl = f_.Evaluate(PlaneFn::D2z, Shifted(c.x, -0.1), c.y);
       const auto sr = f_.Evaluate(PlaneFn::D2z, Shifted(c.x, 0.1), c.y);
       if (!sl || !sr) continue;

@@ -1,6 +1,8 @@
-// Trapezoid integration of an integrand text: at least one refinement, at most 15.
+// Romberg integration of an integrand text: trapezoid sums with halved steps, at least one
+// refinement, at most 15, each extrapolated from the sums before it.
 #include "expr/arc_length.h"
 
+#include <array>
 #include <cmath>
 
 #include "common/errors.h"
@@ -63,28 +65,37 @@ float IntegrateTrapezoid(float a, float b, float eps, const std::string& sExpres
   curvanta::MessageOperation operation;
   Integrand integrand(sExpression, kind);
   bool failed = false;
-  const float fa = integrand.At(a, failed);
-  const float fb = integrand.At(b, failed);
-  float h = b - a;
+  const double fa = integrand.At(a, failed);
+  const double fb = integrand.At(b, failed);
+  double h = double(b) - double(a);
+  // row[j]: the trapezoid sum of the latest pass extrapolated j times; row[pass] is that
+  // pass's estimate. `before` is the row of the pass before.
+  std::array<double, kMaxPasses + 1> row{}, before{};
+  row[0] = (fa + fb) * h / 2;
+  double estimate = 0;
   int32_t n = 1;
-  float t = (fb + fa) * h / 2;
-  float d = eps + 1;
-  float r = 0;
-  for (int pass = 0; d >= eps && pass < kMaxPasses; ++pass) {
-    float s = 0;
+  for (int pass = 1; pass <= kMaxPasses && !std::isnan(eps); ++pass) {
+    double sum = 0;
     for (int32_t i = 0; i < n; ++i) {
-      const float mid = float(double(a) + (double(i) + 0.5) * double(h));
-      s += integrand.At(mid, failed);
+      const float mid = float(double(a) + (double(i) + 0.5) * h);
+      sum += integrand.At(mid, failed);
     }
-    r = (h * s + t) / 2;
-    d = std::fabs(t - r);
+    before = row;
+    row[0] = (before[0] + h * sum) / 2;
+    double power = 1;  // 4^j
+    for (int j = 1; j <= pass; ++j) {
+      power *= 4;
+      row[j] = row[j - 1] + (row[j - 1] - before[j - 1]) / (power - 1);
+    }
+    estimate = row[pass];
     n *= 2;
     h /= 2;
-    t = r;
+    if (std::fabs(estimate - before[pass - 1]) <= double(eps) * std::fabs(estimate)) break;
   }
-  if (!std::isfinite(r)) failed = true;
+  const float result = static_cast<float>(estimate);
+  if (!std::isfinite(result)) failed = true;
   if (anyFailed) *anyFailed = failed;
-  return r;
+  return result;
 }
 
 }  // namespace curvanta

@@ -203,6 +203,18 @@ TEST_F(ShownWindow, NewTwoDimensionalDocumentEndsTheSpinAndStartsLevel) {
   Send(QEvent::MouseButtonRelease, c + QPoint(20, 0), Qt::LeftButton, Qt::NoButton);
 }
 
+// A spin goes on through File > New 2.5D and New 3D: the model keeps turning in the new
+// document, as the help page says.
+TEST_F(ShownWindow, NewSpaceDocumentLeavesASpinTurning) {
+  window->mnuFileNew3D_Click();
+  ASSERT_TRUE(DragSpins());
+  for (void (MainWindow::*startNew)() : {&MainWindow::mnuFileNew25D_Click, &MainWindow::mnuFileNew3D_Click}) {
+    (window.get()->*startNew)();
+    EXPECT_TRUE(area->nav().Spinning);
+    EXPECT_TRUE(Turning());
+  }
+}
+
 // A new 2.5D or 3D document starts in the oblique view only when the model was not turned
 // before; a turned model keeps its rotation in the new document until a preset view.
 TEST_F(ShownWindow, NewSpaceDocumentKeepsATurnedModelAndStartsObliqueAfterAPreset) {

@@ -72,17 +72,6 @@ class OpenDocumentWindow : public ShownWindowBase {
     area = window->picDraw();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !area->listsStale(); }, 5000));
   }
-  // A turning drag released while moving: true when the model goes on turning after it.
-  bool DragSpins() {
-    window->RunCommand("mnuViewRotate");
-    const QPoint c(area->width() / 2, area->height() / 2);
-    Send(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
-    Send(QEvent::MouseMove, c + QPoint(20, 0), Qt::NoButton, Qt::LeftButton);
-    Send(QEvent::MouseButtonRelease, c + QPoint(20, 0), Qt::LeftButton, Qt::NoButton);
-    if (!area->spinTimer()->isActive()) return false;
-    const Vec4 released = area->nav().RotationQuat;
-    return QTest::qWaitFor([&] { return area->nav().RotationQuat != released; }, 5000);
-  }
   int Count(const ScopedMessageRecorder& messages, const char* text) {
     return int(std::count_if(messages.recorder.messages.begin(), messages.recorder.messages.end(),
                              [&](const Message& m) { return m.text == text; }));

@@ -111,6 +111,8 @@ TEST_F(Protocol, EditCopiesIntoTheGraphOrChangesNothing) {
   EXPECT_TRUE(EditMode);
 }
 
+// An animated graph refused by its t range or by its sampling has the playback entries
+// enabled all the same, and adds nothing.
 TEST_F(Protocol, RefusedTRangeEnablesPlaybackAndAddsNothing) {
   Function2DDialogState s = Function2DPresetForCreate(false, true, 10);
   s.expression = "sin(x+t)";
@@ -122,6 +124,13 @@ TEST_F(Protocol, RefusedTRangeEnablesPlaybackAndAddsNothing) {
   EXPECT_FALSE(Function2DCommandOk(s, host));
   EXPECT_EQ(host.playbackEnabled, 1);
   EXPECT_EQ(rec.recorder.messages.back().text, "最小 t 必须小于最大 t");
+  EXPECT_EQ(DocScene.FunSurfs.Count(), 0);
+  Function2DDialogState failing = s;
+  failing.expression = "log(x-t)";
+  failing.maxT = "2";
+  EXPECT_FALSE(Function2DCommandOk(failing, host));
+  EXPECT_EQ(host.playbackEnabled, 2);
+  EXPECT_EQ(rec.recorder.messages.back().text, "The parameter of function LOG must larger than 0.");
   EXPECT_EQ(DocScene.FunSurfs.Count(), 0);
   s.maxT = "2";
   ASSERT_TRUE(Function2DCommandOk(s, host));

@@ -216,29 +216,45 @@ TEST_F(GraphDrawTest, ExtremaOfSineOnMinusSevenToSeven) {
   const auto minima = Lines(d.text, "极小值： ");
   ASSERT_EQ(maxima.size(), 2u) << d.text;
   ASSERT_EQ(minima.size(), 2u) << d.text;
-  EXPECT_NEAR(maxima[0][0], -3 * kPi / 2, 1e-3);
-  EXPECT_NEAR(maxima[1][0], kPi / 2, 1e-3);
-  EXPECT_NEAR(minima[0][0], -kPi / 2, 1e-3);
-  EXPECT_NEAR(minima[1][0], 3 * kPi / 2, 1e-3);
+  EXPECT_NEAR(maxima[0][0], -3 * kPi / 2, 1e-6);
+  EXPECT_NEAR(maxima[1][0], kPi / 2, 1e-6);
+  EXPECT_NEAR(minima[0][0], -kPi / 2, 1e-6);
+  EXPECT_NEAR(minima[1][0], 3 * kPi / 2, 1e-6);
   for (const auto& m : maxima) EXPECT_NEAR(m[1], 1, 1e-5);
   for (const auto& m : minima) EXPECT_NEAR(m[1], -1, 1e-5);
   EXPECT_GT(d.triangles, 0);  // the markers
 }
 
-TEST_F(GraphDrawTest, ExtremaAndInflectionOfCubics) {
-  auto item = Curve("x", "x^3-3*x", -3, 3, 601);
-  item->ShowMax = item->ShowMin = true;
-  const Drawn d = Draw(*item);
-  const auto maxima = Lines(d.text, "极大值： ");
-  const auto minima = Lines(d.text, "极小值： ");
-  ASSERT_EQ(maxima.size(), 1u) << d.text;
-  ASSERT_EQ(minima.size(), 1u) << d.text;
-  EXPECT_NEAR(maxima[0][0], -1, 1e-4);
-  EXPECT_NEAR(maxima[0][1], 2, 1e-5);
-  EXPECT_NEAR(minima[0][0], 1, 1e-4);
-  EXPECT_NEAR(minima[0][1], -2, 1e-5);
+// y = x^3-3x on [-3, 3] has its maximum at (-1, 2), its minimum at (1, -2) and its inflection
+// point at (0, 0) whatever the segment count: each is found on the derivative itself between
+// the two samples whose segment crosses zero, to the digits the report prints. Few segments
+// put the zero of the line through two samples far from -1 and 1 (with 7 to 10 the point
+// there is no higher than its neighbours at +-0.05).
+TEST_F(GraphDrawTest, ExtremaAndInflectionOfACubicAtAnySegmentCount) {
+  for (int32_t segments : {7, 8, 10, 20, 200, 601}) {
+    SCOPED_TRACE(std::to_string(segments) + " segments");
+    auto item = Curve("x", "x^3-3*x", -3, 3, segments);
+    item->ShowMax = item->ShowMin = item->ShowGuai = true;
+    const Drawn d = Draw(*item);
+    const auto maxima = Lines(d.text, "极大值： ");
+    const auto minima = Lines(d.text, "极小值： ");
+    const auto inflections = Lines(d.text, "拐点： ");
+    EXPECT_EQ(maxima.size(), 1u) << d.text;
+    EXPECT_EQ(minima.size(), 1u) << d.text;
+    EXPECT_EQ(inflections.size(), 1u) << d.text;
+    if (maxima.size() != 1 || minima.size() != 1 || inflections.size() != 1) continue;
+    EXPECT_NEAR(maxima[0][0], -1, 2e-6) << d.text;
+    EXPECT_NEAR(maxima[0][1], 2, 2e-6) << d.text;
+    EXPECT_NEAR(minima[0][0], 1, 2e-6) << d.text;
+    EXPECT_NEAR(minima[0][1], -2, 2e-6) << d.text;
+    EXPECT_NEAR(inflections[0][0], 0, 2e-6) << d.text;
+    EXPECT_NEAR(inflections[0][1], 0, 2e-6) << d.text;
+  }
+}
 
-  auto cubic = Curve("x", "x^3", -2, 2, 40);  // zero of f' and f'' at (or next to) a sample
+// x^3 keeps rising through its zero of f' and f'' on a sample: an inflection point only.
+TEST_F(GraphDrawTest, InflectionWithoutExtremumOfXCubed) {
+  auto cubic = Curve("x", "x^3", -2, 2, 40);
   cubic->ShowGuai = true;
   cubic->ShowMax = cubic->ShowMin = true;
   const Drawn c = Draw(*cubic);

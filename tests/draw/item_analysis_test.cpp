@@ -147,24 +147,50 @@ TEST_F(ItemAnalysisTest, ParametricCircleCurvatureAndVerticalTangent) {
   for (const auto& k : curvatures) EXPECT_NEAR(k[0], 1, 1e-5);
 }
 
-TEST_F(ItemAnalysisTest, ArcLengths) {
+// The arc length of x^3-3x, sqrt(1+(3x^2-3)^2) integrated by composite Simpson in double
+// precision with panels so small that its error is far below a float's.
+double CubicLength(double from, double to) {
+  auto integrand = [](double x) { return std::sqrt(1 + std::pow(3 * x * x - 3, 2)); };
+  const int panels = 4000;
+  const double h = (to - from) / panels;
+  double sum = integrand(from) + integrand(to);
+  for (int i = 1; i < panels; ++i) sum += integrand(from + i * h) * (i % 2 ? 4 : 2);
+  return sum * h / 3;
+}
+
+// Every length is right to the seven digits the report prints: within 5e-7 of the exact
+// length, relative.
+TEST_F(ItemAnalysisTest, ArcLengthsToTheDigitsPrinted) {
+  const float twoPi = 6.2831853f;
+  const double expLength = [] {
+    // The integral of sqrt(1+e^(2x)) is s - atanh(1/s) with s = sqrt(1+e^(2x)).
+    auto F = [](double x) {
+      const double s = std::sqrt(1 + std::exp(2 * x));
+      return s - std::atanh(1 / s);
+    };
+    return F(1) - F(0);
+  }();
   struct Case {
     const char* name;
     std::shared_ptr<GraphItem> item;
     float from, to;
-    double expected, tolerance;
+    double expected;
   };
   const Case cases[] = {
-      {"y = x^2 on [0, 1]", Curve("x", "x^2"), 0, 1, (2 * std::sqrt(5.0) + std::asinh(2.0)) / 4,
-       1e-3},
-      {"y = x on [0, 1]", Curve("x", "x"), 0, 1, std::sqrt(2.0), 1e-6},
-      {"y = x from 1 to 0", Curve("x", "x"), 1, 0, -std::sqrt(2.0), 1e-6},
-      {"parametric circle", Curve("cos(u)", "sin(u)", FormKind::Parametric), 0, float(2 * kPi),
-       2 * kPi, 1e-5},
-      {"polar circle r = 1", Curve("a", "1", FormKind::Explicit, CoordKind::Polar), 0,
-       float(2 * kPi), 2 * kPi, 1e-5},
+      {"y = exp(x) on [0, 1]", Curve("x", "exp(x)"), 0, 1, expLength},
+      // 2|cos(a/2)| integrated: 8 - 4 sin(b/2) for b in [pi, 3 pi].
+      {"cardioid r = 1+cos(a)", Curve("a", "1+cos(a)", FormKind::Explicit, CoordKind::Polar), 0,
+       twoPi, 8 - 4 * std::sin(double(twoPi) / 2)},
+      {"y = x^3-3*x on [0, 1]", Curve("x", "x^3-3*x"), 0, 1, CubicLength(0, 1)},
+      {"y = x^2 on [0, 1]", Curve("x", "x^2"), 0, 1, (2 * std::sqrt(5.0) + std::asinh(2.0)) / 4},
+      {"y = x on [0, 1]", Curve("x", "x"), 0, 1, std::sqrt(2.0)},
+      {"y = x from 1 to 0", Curve("x", "x"), 1, 0, -std::sqrt(2.0)},
+      {"parametric circle", Curve("cos(u)", "sin(u)", FormKind::Parametric), 0, twoPi,
+       double(twoPi)},
+      {"polar circle r = 1", Curve("a", "1", FormKind::Explicit, CoordKind::Polar), 0, twoPi,
+       double(twoPi)},
       {"polar spiral r = a", Curve("a", "a", FormKind::Explicit, CoordKind::Polar), 0, 1,
-       (std::sqrt(2.0) + std::asinh(1.0)) / 2, 1e-3},
+       (std::sqrt(2.0) + std::asinh(1.0)) / 2},
   };
   for (const Case& c : cases) {
     PlaneAnalysisOptions o;
@@ -174,8 +200,11 @@ TEST_F(ItemAnalysisTest, ArcLengths) {
     const std::string text = Analyse(*c.item, o).text;
     const auto lengths = Lines(text, " 长度为 ");
     ASSERT_EQ(lengths.size(), 1u) << c.name << text;
-    EXPECT_NEAR(lengths[0][0], c.expected, c.tolerance) << c.name;
+    EXPECT_NEAR(lengths[0][0], c.expected, 5e-7 * std::fabs(c.expected)) << c.name << ": " << text;
   }
+}
+
+TEST_F(ItemAnalysisTest, ArcLengthLines) {
   PlaneAnalysisOptions o;
   o.showLen = true;
   o.lenFrom = 0;

@@ -39,7 +39,7 @@ TEST(IntegrateTrapezoid, PassesByExample) {
       {"1", 1, 0, 2, 2.0f},
       {"x", 1, 0, 1, 0.5f},
       {"x", 1, 1, 0, -0.5f},
-      {"x^2", 1, 0, 1, float(683.0 / 2048.0)},  // 32 panels: the 5th pass settles
+      {"x^2", 1, 0, 1, float(1.0 / 3.0)},  // extrapolated once, exact for x^2: the 2nd pass settles
       {"sqr((0*x+2*1)^2+1)", 1, 0, 1, std::sqrt(5.0f)},
       {"a", 2, 0, 2, 2.0f},
       {"u", 3, 0, 1, 0.5f},  // kind 3 binds U
@@ -56,22 +56,26 @@ TEST(IntegrateTrapezoid, PassesByExample) {
   EXPECT_FLOAT_EQ(IntegrateTrapezoid(0, 1, 0.001f, "x+1", 3), 1.0f);
 }
 
+// At the tolerance the arc lengths are integrated with, every length is right to seven
+// significant digits: within 5e-7 of the closed form, relative.
 TEST(IntegrateTrapezoid, ArcLengthsAgainstClosedForms) {
+  const double twoPi = 2 * kPi;  // the float next to 2 pi, as a dialog stores it
   struct Case {
     const char* name;
     std::string integrand;
     int32_t kind;
     float a, b;
     double exact;
-    double tolerance;
   };
   const Case cases[] = {
       {"y = x^2 on [0, 1]", CartesianIntegrand("x^2"), 1, 0, 1,
-       0.5 * std::sqrt(5.0) + 0.25 * std::asinh(2.0), 1e-3},
-      {"y = cosh(x) on [0, 1]", CartesianIntegrand("cosh(x)"), 1, 0, 1, std::sinh(1.0), 1e-3},
-      {"unit circle r = 1", PolarIntegrand("1"), 2, 0, 2 * kPi, 2 * M_PI, 1e-5},
-      {"cardioid r = 1 + cos(a)", PolarIntegrand("1+cos(a)"), 2, 0, 2 * kPi, 8.0, 2e-3},
-      {"circle x = cos(u), y = sin(u)", ParametricIntegrand("cos(u)", "sin(u)"), 3, 0, 2 * kPi, 2 * M_PI, 1e-4},
+       0.5 * std::sqrt(5.0) + 0.25 * std::asinh(2.0)},
+      {"y = cosh(x) on [0, 1]", CartesianIntegrand("cosh(x)"), 1, 0, 1, std::sinh(1.0)},
+      {"unit circle r = 1", PolarIntegrand("1"), 2, 0, 2 * kPi, twoPi},
+      // 2|cos(a/2)| integrated: 8 - 4 sin(b/2) for b in [pi, 3 pi].
+      {"cardioid r = 1 + cos(a)", PolarIntegrand("1+cos(a)"), 2, 0, 2 * kPi,
+       8 - 4 * std::sin(twoPi / 2)},
+      {"circle x = cos(u), y = sin(u)", ParametricIntegrand("cos(u)", "sin(u)"), 3, 0, 2 * kPi, twoPi},
       {"y = sqr(x) on [1, 4]", CartesianIntegrand("sqr(x)"), 1, 1, 4,
        // the integral of sqrt(1 + 1/(4x)) from 1 to 4
        [] {
@@ -80,14 +84,13 @@ TEST(IntegrateTrapezoid, ArcLengthsAgainstClosedForms) {
            return s + 0.25 * std::log(std::sqrt(x) + std::sqrt(x + 0.25));
          };
          return F(4) - F(1);
-       }(),
-       1e-3},
+       }()},
   };
   for (const Case& c : cases) {
     ScopedMessageRecorder rec;
     bool failed = true;
-    float length = IntegrateTrapezoid(c.a, c.b, 0.001f, c.integrand, c.kind, &failed);
-    EXPECT_NEAR(length, c.exact, c.tolerance) << c.name << ": " << c.integrand;
+    float length = IntegrateTrapezoid(c.a, c.b, kSevenDigitTolerance, c.integrand, c.kind, &failed);
+    EXPECT_NEAR(length, c.exact, 5e-7 * c.exact) << c.name << ": " << c.integrand;
     EXPECT_FALSE(failed) << c.name;
     EXPECT_TRUE(rec.recorder.messages.empty()) << c.name;
   }
@@ -140,11 +143,22 @@ TEST(IntegrateTrapezoid, FailedValues) {
 }
 
 TEST(IntegrateTrapezoid, UnsettledRunStopsAfterFifteenPasses) {
+  {
+    // log|x - c| never settles with eps 0. Pass k takes the odd multiples of 2^-k on [0, 1]:
+    // c = 2^-15 is taken by the 15th pass and fails there, c = 2^-16 would be by a 16th.
+    ScopedMessageRecorder rec;
+    bool failed = false;
+    const float r = IntegrateTrapezoid(0, 1, 0.0f, "log(abs(x-0.000030517578125))", 1, &failed);
+    EXPECT_TRUE(failed);
+    EXPECT_NEAR(r, -1, 1e-3);  // the integral of log x over [0, 1]
+    ASSERT_EQ(rec.recorder.messages.size(), 1u);
+    EXPECT_EQ(rec.recorder.messages[0].text, "The parameter of function LOG must larger than 0.");
+    failed = false;
+    IntegrateTrapezoid(0, 1, 0.0f, "log(abs(x-0.0000152587890625))", 1, &failed);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(rec.recorder.messages.size(), 1u);
+  }
   ScopedMessageRecorder rec;
-  // With eps 0 the estimates never differ by less: the run ends with the 15th pass,
-  // the trapezoid value of 2^15 panels.
-  float r = IntegrateTrapezoid(0, 1, 0.0f, "x^2", 1);
-  EXPECT_NEAR(r, 1.0 / 3.0, 1e-6);
   // The same for an integrand that jumps about.
   float noisy = IntegrateTrapezoid(0, 1, 1e-12f, "rnd(x)", 1);
   EXPECT_NEAR(noisy, 0.5, 0.05);

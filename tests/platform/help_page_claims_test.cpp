@@ -31,7 +31,11 @@
 #include "dialogs/data/point_dialog_state.h"
 #include "dialogs/data/step_stem_dialog_state.h"
 #include "dialogs/function/function_2d_accept.h"
+#include "dialogs/function/function_3d_accept.h"
+#include "dialogs/function/function_3d_dialog_state.h"
 #include "dialogs/function/graph_dialog_protocol.h"
+#include "dialogs/function/strip_accept.h"
+#include "dialogs/function/strip_dialog_state.h"
 #include "draw/implicit_plot.h"
 #include "expr/calculator_model.h"
 #include "expr/expression_parser.h"
@@ -49,7 +53,8 @@ namespace {
 struct Observed {
   bool accepted = false;           // the dialog took the graph / the calculator gave a value
   std::vector<Message> messages;   // every box shown, the dialog's refusal included
-  std::vector<float> values;       // the sampled values of an explicit graph
+  std::vector<float> values;       // the sampled values of an explicit graph; x, y, z of a 3D curve
+  std::string caption;             // the label of the box a number was typed into
   std::optional<double> read;      // the value a number field was read as
   std::optional<std::pair<float, float>> yRange;  // the graph's box in y
   std::vector<std::pair<double, double>> plotted;  // the points an implicit plot draws
@@ -77,19 +82,37 @@ std::vector<std::pair<double, double>> PlottedPoints(GraphItem& item) {
   return out;
 }
 
+// Ticks one analysis option of the 2D function dialog by the name a mark gives it.
+void TickOption(Function2DDialogState& s, const std::string& option) {
+  if (option.empty()) return;
+  if (option == "derivative") s.derivative.show = true;
+  else if (option == "maxima") s.maxima.show = true;
+  else if (option == "minima") s.minima.show = true;
+  else if (option == "inflections") s.inflections.show = true;
+  else if (option == "tangent") s.tangent.show = true;
+  else if (option == "normal") s.normal.show = true;
+  else if (option == "curvature") s.curvature.show = true;
+  else ADD_FAILURE() << "unknown option " << option;
+}
+
 // The 2D function dialog (Cartesian, x from -2 to 2 in 4 segments unless the example names
-// its range) with OK pressed: its filters and checks, then the sampling that decides
-// whether the graph is added.
-Observed ThroughTheGraphDialog(const std::string& text, const Element* mark = nullptr) {
+// its range; polar with data-coord="polar"; implicit or parametric by data-form) with
+// `option` ticked and OK pressed: its filters and checks, then the sampling that decides
+// whether the graph is added. `animated` opens the animation's dialog, t from 0 to 1.
+Observed ThroughTheGraphDialog(const std::string& text, const Element* mark = nullptr,
+                               const std::string& option = "", bool animated = false) {
   const std::string field = mark ? mark->get("data-field") : "";
-  const bool implicitForm = mark && mark->get("data-form") == "implicit";
+  const std::string form = mark ? mark->get("data-form") : "";
+  const bool implicitForm = form == "implicit";
+  const bool polar = mark && mark->get("data-coord") == "polar";
   ScopedMessageRecorder recorder;
-  Function2DDialogState s = Function2DPresetForCreate(false, false, 10);
-  if (implicitForm) {
-    s.formIndex = 2;
+  Function2DDialogState s = Function2DPresetForCreate(polar, animated, 10);
+  if (implicitForm || form == "parametric") {
+    s.formIndex = implicitForm ? 2 : 1;
     ApplyForm(s);
     s.minY = "-2";
     s.maxY = "2";
+    s.secondExpression = "u";
   }
   s.expression = field.empty() ? text : "x";
   s.minX = "-2";
@@ -100,14 +123,18 @@ Observed ThroughTheGraphDialog(const std::string& text, const Element* mark = nu
     s.maxX = range.substr(range.find(',') + 1);
   }
   s.segmentsX = "4";
+  s.minT = "0";
+  s.maxT = "1";
+  Observed o;
   if (field == "number") {
     s.minX = text;
     s.maxX = "5";
+    o.caption = s.captions.minX;
   } else if (field == "segments") {
     s.segmentsX = text;
+    o.caption = s.captions.segmentsX;
   }
-  if (mark && mark->get("data-option") == "derivative") s.derivative.show = true;
-  Observed o;
+  TickOption(s, option);
   Function2DAcceptOutcome out = Function2DAccept(s, 1);
   if (out.refusal) {
     o.messages.push_back(*out.refusal);
@@ -123,10 +150,76 @@ Observed ThroughTheGraphDialog(const std::string& text, const Element* mark = nu
   if (!o.accepted) return o;
   if (implicitForm) {
     o.plotted = PlottedPoints(item);
-  } else {
+  } else if (!animated) {
     for (int32_t j = 0; j <= item.StepV; ++j) o.values.push_back(item.Vert3DGrid().Get(0, j).y);
     const Box box = item.GetBox(0);
     o.yRange = std::make_pair(box.MinY, box.MaxY);
+  }
+  return o;
+}
+
+// The 2.5D function dialog (a strip; Cartesian, x from -2 to 2 in 4 segments; polar and
+// parametric as in the 2D dialog) with OK pressed: a number typed as the minimum or as the
+// segment count.
+Observed ThroughTheStripDialog(const std::string& text, const Element& mark) {
+  const std::string field = mark.get("data-field");
+  ScopedMessageRecorder recorder;
+  StripDialogState s = StripPresetForCreate(mark.get("data-coord") == "polar", false, 10);
+  if (mark.get("data-form") == "parametric") {
+    s.form = 1;
+    StripFormChosen(s);
+    s.secondExpression = "u";
+  }
+  s.expression = field.empty() ? text : "x";
+  s.minimum = "-2";
+  s.maximum = "2";
+  s.segments = "4";
+  Observed o;
+  if (field == "number") {
+    s.minimum = text;
+    s.maximum = "5";
+    o.caption = s.minimumLabel;
+  } else if (field == "segments") {
+    s.segments = text;
+    o.caption = s.segmentsLabel;
+  }
+  StripAcceptOutcome out = StripAccept(s, 1);
+  if (out.refusal) {
+    o.messages.push_back(*out.refusal);
+    return o;
+  }
+  o.accepted = SampleSafely(*out.item);
+  o.messages = recorder.recorder.messages;
+  if (field == "number") o.read = out.item->MinV;
+  if (field == "segments") o.read = out.item->StepV;
+  return o;
+}
+
+// The 3D function dialog with a Cartesian explicit curve of the text, the parameter from -2
+// to 2 in 4 segments: the points it is sampled at, x, y and z one after the other.
+Observed ThroughThe3DCurveDialog(const std::string& text) {
+  ScopedMessageRecorder recorder;
+  Function3DDialogState s = Function3DPresetForCreate(0, false, 10);
+  s.type = 0;
+  Function3DTypeChosen(s);
+  s.form = 0;
+  Function3DFormChosen(s);
+  s.expression = text;
+  s.minU = "-2";
+  s.maxU = "2";
+  s.segmentsU = "4";
+  Observed o;
+  Function3DAcceptOutcome out = Function3DAccept(s, 1);
+  if (out.refusal) {
+    o.messages.push_back(*out.refusal);
+    return o;
+  }
+  o.accepted = SampleSafely(*out.item);
+  o.messages = recorder.recorder.messages;
+  if (!o.accepted) return o;
+  for (int32_t i = 0; i <= out.item->StepU; ++i) {
+    const Point& p = out.item->VertCurve(i);
+    o.values.insert(o.values.end(), {p.x, p.y, p.z});
   }
   return o;
 }
@@ -214,10 +307,15 @@ Observed ThroughTheAnimationSettings(const std::string& text, const std::string&
   return o;
 }
 
-// Every place an example names (a blank-separated list), the 2D function dialog when none.
+// Every place an example names (a blank-separated list), the 2D function dialog when none;
+// in the 2D dialogs once for each analysis option the example names (data-option).
 std::vector<std::pair<std::string, Observed>> RunWhereTyped(const Element& e) {
   const std::string expr = e.get("data-expr");
   const std::string field = e.get("data-field");
+  std::vector<std::string> options;
+  std::istringstream named(e.get("data-option"));
+  for (std::string option; named >> option;) options.push_back(option);
+  if (options.empty()) options.push_back("");
   std::vector<std::pair<std::string, Observed>> out;
   std::istringstream places(e.has("data-where") ? e.get("data-where") : "function2d");
   for (std::string place; places >> place;) {
@@ -226,8 +324,16 @@ std::vector<std::pair<std::string, Observed>> RunWhereTyped(const Element& e) {
     else if (place == "pointanim") out.emplace_back(place, ThroughThePointAnimationDialog(expr, field));
     else if (place == "animation") out.emplace_back(place, ThroughTheAnimationSettings(expr, field));
     else if (place == "point") out.emplace_back(place, ThroughThePointDialog(expr));
-    else if (place == "function2d") out.emplace_back(place, ThroughTheGraphDialog(expr, &e));
-    else ADD_FAILURE() << "unknown place " << place;
+    else if (place == "strip") out.emplace_back(place, ThroughTheStripDialog(expr, e));
+    else if (place == "curve3d") out.emplace_back(place, ThroughThe3DCurveDialog(expr));
+    else if (place == "function2d" || place == "animation2d") {
+      for (const std::string& option : options) {
+        const std::string where = option.empty() ? place : place + " with " + option;
+        out.emplace_back(where, ThroughTheGraphDialog(expr, &e, option, place == "animation2d"));
+      }
+    } else {
+      ADD_FAILURE() << "unknown place " << place;
+    }
   }
   return out;
 }
@@ -249,6 +355,10 @@ void ExpectOutcome(const Element& e, const std::string& place, const Observed& o
   const std::string outcome = e.get("data-outcome");
   SCOPED_TRACE("example \"" + e.get("data-expr") + "\" in " + place + " (" + outcome + "): " + Shown(o));
   const bool calculator = place == "calculator";
+  // The box the example is typed into is labelled as the page says.
+  if (e.has("data-caption")) {
+    EXPECT_EQ(o.caption, e.get("data-caption"));
+  }
 
   if (StartsWith(outcome, "syntax:")) {
     EXPECT_FALSE(o.accepted);
@@ -279,12 +389,19 @@ void ExpectOutcome(const Element& e, const std::string& place, const Observed& o
     EXPECT_EQ(*o.read, double(float(LeadingNumber(After(outcome, "value:")))));
   } else if (StartsWith(outcome, "same:")) {
     ASSERT_FALSE(calculator);
-    const Observed other = ThroughTheGraphDialog(After(outcome, "same:"));
+    const std::string otherText = After(outcome, "same:");
+    const Observed other = place == "curve3d" ? ThroughThe3DCurveDialog(otherText)
+                                              : ThroughTheGraphDialog(otherText);
     EXPECT_TRUE(o.accepted);
     EXPECT_TRUE(o.messages.empty());
     EXPECT_TRUE(other.accepted) << Shown(other);
     EXPECT_FALSE(o.values.empty());
     EXPECT_EQ(o.values, other.values);
+  } else if (outcome == "origin") {
+    EXPECT_TRUE(o.accepted);
+    EXPECT_TRUE(o.messages.empty());
+    EXPECT_FALSE(o.values.empty());
+    for (float v : o.values) EXPECT_EQ(v, 0.0f);
   } else if (StartsWith(outcome, "ybox:")) {
     EXPECT_TRUE(o.accepted);
     ASSERT_TRUE(o.yRange);
@@ -425,6 +542,7 @@ void ExpectClaimHolds(const StatedClaim& stated, const Element& e) {
     case ClaimKind::Ring: EXPECT_EQ(outcome, "ring:1"); break;
     case ClaimKind::Disc: EXPECT_EQ(outcome, "disc:" + c.text); break;
     case ClaimKind::Points: EXPECT_EQ(outcome, "points:" + c.text); break;
+    case ClaimKind::Origin: EXPECT_EQ(outcome, "origin"); break;
     case ClaimKind::None: break;
   }
 }

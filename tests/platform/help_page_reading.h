@@ -125,6 +125,7 @@ enum class ClaimKind {
   Ring,      // 画出单位圆
   Disc,      // 画出半径约 r 的实心圆盘
   Points,    // 只画出 n 个点
+  Origin,    // 的每个点都画在原点
 };
 
 struct Claim {
@@ -157,6 +158,7 @@ inline Claim ReadClaim(const std::string& after) {
       {ClaimKind::Ring, QStringLiteral("画出单位圆")},
       {ClaimKind::Disc, QStringLiteral("画出半径约\\s*") + kNumber + QStringLiteral("\\s*的实心圆盘")},
       {ClaimKind::Points, QStringLiteral("只画出\\s*([0-9]+)\\s*个点")},
+      {ClaimKind::Origin, QStringLiteral("的?每个点都画在原点")},
   };
   for (const Pattern& p : kPatterns) {
     const QRegularExpressionMatch m = QRegularExpression(kLead + p.re).match(text);

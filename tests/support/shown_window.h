@@ -41,6 +41,22 @@ class ShownWindowBase : public ::testing::Test, public MainWindowTestSetUp {
     QApplication::sendEvent(area, &e);
   }
 
+  // Whether the model is turning: the spin timer runs and the rotation changes.
+  bool Turning() {
+    if (!area->spinTimer()->isActive()) return false;
+    const Vec4 before = area->nav().RotationQuat;
+    return QTest::qWaitFor([&] { return area->nav().RotationQuat != before; }, 5000);
+  }
+  // A turning drag released while moving: true when the model goes on turning after it.
+  bool DragSpins() {
+    window->RunCommand("mnuViewRotate");
+    const QPoint c(area->width() / 2, area->height() / 2);
+    Send(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, c + QPoint(20, 0), Qt::NoButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, c + QPoint(20, 0), Qt::LeftButton, Qt::NoButton);
+    return Turning();
+  }
+
   // The picture after "fit to window".
   QImage Picture() {
     window->RunCommand(QStringLiteral("mnuViewFit"));

@@ -1,0 +1,77 @@
+// The zero of a derivative between two samples: false position with guaranteed halving.
+#include "draw/derivative_zero.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace curvanta {
+
+namespace {
+
+// Floats in their order as whole numbers: neighbouring floats have neighbouring keys, and
+// -0 and +0 share the key 0. Halving the keys' distance halves the count of floats between.
+int64_t OrderKey(float x) {
+  const int32_t bits = std::bit_cast<int32_t>(x);
+  return bits < 0 ? -int64_t(bits & INT32_MAX) : int64_t(bits);
+}
+
+float FromOrderKey(int64_t key) {
+  const uint32_t magnitude = uint32_t(key < 0 ? -key : key);
+  return std::bit_cast<float>(key < 0 ? magnitude | 0x80000000u : magnitude);
+}
+
+// The float halfway (by count) between two floats with at least one float between them.
+float MiddleFloat(float lo, float hi) {
+  const int64_t a = OrderKey(lo), b = OrderKey(hi);
+  return FromOrderKey(a + (b - a) / 2);
+}
+
+// Each step costs one evaluation; halving every third step needs at most 3 x 32 of them.
+constexpr int kMaxSteps = 100;
+
+}  // namespace
+
+std::optional<float> ZeroBetween(const PositionFunction& g, float a, float b) {
+  if (!std::isfinite(a) || !std::isfinite(b) || a == b) return std::nullopt;
+  float lo = std::min(a, b), hi = std::max(a, b);
+  const std::optional<float> atLo = g(lo), atHi = g(hi);
+  if (!atLo || !atHi) return std::nullopt;
+  float gLo = *atLo, gHi = *atHi;
+  if (gLo == 0) return lo;
+  if (gHi == 0) return hi;
+  if ((gLo > 0) == (gHi > 0)) return std::nullopt;
+
+  // The values the false position divides by; an end kept twice running has its value
+  // halved so that the next guess moves towards it.
+  double weightLo = gLo, weightHi = gHi;
+  int keptLast = 0;  // -1 the low end was kept last, +1 the high end
+  for (int step = 0; step < kMaxSteps && OrderKey(hi) - OrderKey(lo) > 1; ++step) {
+    float x = MiddleFloat(lo, hi);
+    if (step % 3 != 2) {
+      const float guess = static_cast<float>(
+          (double(lo) * weightHi - double(hi) * weightLo) / (weightHi - weightLo));
+      if (guess > lo && guess < hi) x = guess;
+    }
+    const std::optional<float> at = g(x);
+    if (!at) return std::nullopt;
+    if (*at == 0) return x;
+    if ((*at > 0) == (gLo > 0)) {
+      lo = x;
+      gLo = *at;
+      weightLo = *at;
+      if (keptLast == +1) weightHi /= 2;
+      keptLast = +1;
+    } else {
+      hi = x;
+      gHi = *at;
+      weightHi = *at;
+      if (keptLast == -1) weightLo /= 2;
+      keptLast = -1;
+    }
+  }
+  return std::fabs(gHi) < std::fabs(gLo) ? hi : lo;
+}
+
+}  // namespace curvanta
