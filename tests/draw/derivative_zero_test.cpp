@@ -84,16 +84,19 @@ TEST(ZeroBetween, NothingWithoutASignChangeOrAValue) {
       AsEvaluated([](double x) { return x > 0.6 && x < 0.8 ? NAN : x - 0.7; }), 0, 1));
 }
 
-// A sign change without a zero (a jump): the bracket still closes on the jump, in a bounded
-// number of evaluations.
+// A sign change without a zero (a jump, as a derivative has across a pole): the bracket still
+// closes on the jump, in a bounded number of evaluations. A lopsided jump holds each false
+// position next to the small side; the halving among the floats between still closes in.
 TEST(ZeroBetween, AJumpEndsOnNeighbouringFloats) {
-  int calls = 0;
-  const PositionFunction jump =
-      AsEvaluated([](double x) { return x < 0.3 ? -1.0 : 1.0; }, &calls);
-  const std::optional<float> x = ZeroBetween(jump, -1000, 1000);
-  ASSERT_TRUE(x);
-  EXPECT_LE(Spacings(*x, 0.3), 1.0) << *x;
-  EXPECT_LE(calls, 102);
+  for (const double high : {1.0, 1e30}) {
+    int calls = 0;
+    const PositionFunction jump =
+        AsEvaluated([high](double x) { return x < 0.3 ? -1.0 : high; }, &calls);
+    const std::optional<float> x = ZeroBetween(jump, -1000, 1000);
+    ASSERT_TRUE(x) << high;
+    EXPECT_LE(Spacings(*x, 0.3), 1.0) << high << ": " << *x;
+    EXPECT_LE(calls, 102) << high;
+  }
 }
 
 }  // namespace
