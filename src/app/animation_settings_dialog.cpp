@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/data/dialog_common.h"
+#include "common/ui/ok_cancel_row.h"
+#include "dialogs/common/field_values.h"
 
 namespace curvanta {
 
@@ -42,7 +43,7 @@ AnimationSettingsDialog::AnimationSettingsDialog(const AnimationSettingsState& s
   grid->addWidget(speedLabel, 1, 0);
   grid->addWidget(speed_, 1, 1);
   outer->addLayout(grid);
-  QPushButton* ok = AddOkCancelButtons(*this, *outer).first;
+  QPushButton* ok = AddOkCancelRow(*this, *outer).ok;
   connect(ok, &QPushButton::clicked, this, &AnimationSettingsDialog::Command1_Click);
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/globals.h"
 #include "common/message_service.h"
+#include "dialogs/common/dialog_texts.h"
 #include "scene/scene_globals.h"
 
 namespace curvanta {
@@ -103,7 +104,7 @@ void GraphList::DeleteAllGraphs() {
 void GraphList::mnuEditDelete_Click() {
   const int line = list_->currentRow();
   if (line < 0 || line >= list_->count()) {
-    ShowMessage("请先选择一个函数", "警告", MsgIcon::Exclamation);
+    ShowMessage(texts::kChooseAGraphFirst, texts::kWarningTitle, MsgIcon::Exclamation);
     return;
   }
   DeleteGraphAt(line + 1);

@@ -31,7 +31,9 @@
 #include "app/toolbar_icons.h"
 #include "common/globals.h"
 #include "common/message_service.h"
+#include "common/message_titles.h"
 #include "common/ui/qt_message_service.h"
+#include "dialogs/common/dialog_texts.h"
 #include "draw/report_sink.h"
 #include "expr/ui/calculator_dialog.h"
 #include "scene/axes_settings.h"
@@ -44,7 +46,7 @@
 #include "commands/create_tables.h"
 #include "commands/edit_command.h"
 #include "commands/surface_commands.h"
-#include "dialogs/function/function_2d_ok.h"
+#include "dialogs/common/dialog_runner.h"
 #include "platform/program_icon.h"
 
 using namespace curvanta;
@@ -52,7 +54,7 @@ using namespace curvanta;
 namespace {
 
 const char kSaveQuestion[] = "保存图形吗？";
-const char kNoteTitle[] = "注意";
+const char* const kNoteTitle = texts::kNoticeTitle;
 
 }  // namespace
 
@@ -553,7 +555,7 @@ void MainWindow::SetSelectedGraphLook(bool show, int32_t value) {
   int line = list1_->currentRow();
   QListWidgetItem* item = line >= 0 ? list1_->item(line) : nullptr;
   if (!item || item->checkState() != Qt::Checked || line >= DocScene.FunSurfs.Count()) {
-    ShowMessage("请先选择一个函数", "警告", MsgIcon::Exclamation);
+    ShowMessage(texts::kChooseAGraphFirst, texts::kWarningTitle, MsgIcon::Exclamation);
     return;
   }
   const int32_t id = DocScene.FunSurfs.Item(line + 1)->ID;

@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "common/globals.h"
 #include "common/number_text.h"
-#include "dialogs/function/graph_dialog_protocol.h"
+#include "dialogs/common/graph_dialog_protocol.h"
 #include "scene/scene_globals.h"
 
 namespace curvanta {

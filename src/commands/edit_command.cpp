@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "commands/edit_special.h"
 #include "common/message_service.h"
+#include "dialogs/common/dialog_texts.h"
 #include "dialogs/data/table_2d_dialog_state.h"
 #include "dialogs/data/table_surface_dialog_state.h"
 #include "dialogs/function/function_2d_edit_fill.h"
@@ -86,7 +87,7 @@ void mnuFunEdit_Click(DocumentHost& host) {
   const int line = host.currentLine();
   if (line < 0 || line >= host.lineCount() || !host.isLineChecked(line) ||
       line >= DocScene.FunSurfs.Count()) {
-    ShowMessage("请先选择一个函数", "警告", MsgIcon::Exclamation);
+    ShowMessage(texts::kChooseAGraphFirst, texts::kWarningTitle, MsgIcon::Exclamation);
     return;
   }
   EditMode = true;

@@ -7,6 +7,7 @@
 
 #include "common/globals.h"
 #include "common/message_service.h"
+#include "common/message_titles.h"
 #include "common/number_text.h"
 #include "graph/list_lines.h"
 #include "scene/scene_globals.h"
@@ -106,13 +107,13 @@ LoadOutcome LoadDocument(const std::string& path, DocumentHost& host, DocumentWi
   if (path.empty()) return LoadOutcome::Unchanged;
   std::optional<std::string> bytes = ReadContainer(path);
   if (!bytes) {
-    ShowMessage("无法打开文件：\n" + path, "出错", MsgIcon::Error);
+    ShowMessage("无法打开文件：\n" + path, texts::kErrorTitle, MsgIcon::Error);
     return LoadOutcome::Failed;
   }
   ParseResult parsed = ParseDocumentBytes(*bytes);
   if (parsed.status == ParseStatus::Empty) return LoadOutcome::Unchanged;
   if (parsed.status == ParseStatus::FormatError) {
-    ShowMessage("文件格式错误，无法打开文档", "出错", MsgIcon::Error);
+    ShowMessage("文件格式错误，无法打开文档", texts::kErrorTitle, MsgIcon::Error);
     return LoadOutcome::Failed;
   }
   ApplyDocument(parsed.document, host, window);

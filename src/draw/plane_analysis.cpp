@@ -7,6 +7,7 @@
 
 #include "draw/derivative_zero.h"
 #include "draw/plane_geometry.h"
+#include "graph/graph_item.h"
 
 namespace curvanta {
 
@@ -303,10 +304,11 @@ class Analysis {
 
 AnalysisSections SectionsFor(int32_t graphType, int32_t funForm, int32_t coordType) {
   AnalysisSections s;
-  const bool explicitForm = funForm == 2, parametric = funForm == 3;
-  const bool cartesian = coordType == 1, polar = coordType == 2;
+  const bool explicitForm = funForm == FormKind::Explicit;
+  const bool parametric = funForm == FormKind::Parametric;
+  const bool cartesian = coordType == CoordKind::Plane, polar = coordType == CoordKind::Polar;
   if (explicitForm && cartesian) {
-    s.extrema = graphType == 0;
+    s.extrema = graphType == GraphKind::Function2D;
     s.arcLength = s.tangents = s.curvature = true;
   } else if (explicitForm && polar) {
     s.arcLength = s.tangents = true;

@@ -17,9 +17,10 @@ struct PlanePoint {
   float y = 0;
 };
 
-// The texts the analysis evaluates: the abscissa (x or a, or x(u)), the function (y, r or
-// y(u)), their first derivatives, the second derivative of the function and, for
-// parametric curves, the derivative of the slope with respect to u.
+// The texts the analysis evaluates: the item's ExpressY, its abscissa (x or a, or x(u)),
+// and ExpressZ, its function (y, r or y(u)) (GraphItemSettings says what each field holds),
+// their first derivatives, the second derivative of the function and, for parametric
+// curves, the derivative of the slope with respect to u.
 enum class PlaneFn { ExpressY, ExpressZ, D1y, D1z, D2z, Dq };
 
 class PlaneAnalysisFunctions {

@@ -2,6 +2,8 @@
 // tests use the very same strings.
 #pragma once
 
+#include "common/message_titles.h"
+
 namespace curvanta::texts {
 
 // Syntax errors of the conversion: a box titled kSyntaxTitle with the error icon, its text
@@ -23,7 +25,7 @@ inline constexpr char kExpressionTooLong[] = "表达式太长";
 inline constexpr char kNestingTooDeep[] = "括号嵌套太深";
 
 // Domain errors of the evaluation: a box titled kEvalTitle with the error icon.
-inline constexpr char kEvalTitle[] = "出错";
+inline constexpr const char* kEvalTitle = kErrorTitle;
 inline constexpr char kDivisionByZero[] = "Devision by zero.";
 inline constexpr char kLogDomain[] = "The parameter of function LOG must larger than 0.";
 inline constexpr char kSqrDomain[] = "SQR函数的参数必须大于0";

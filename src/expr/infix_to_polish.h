@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/message_titles.h"
 #include "expr/polish_list.h"
 
 namespace curvanta {
@@ -14,7 +15,7 @@ inline constexpr const char* kPolishDoubleMinus = "存在两个 - ";
 inline constexpr const char* kPolishBadTokenPrefix = "非法标记  ";  // + " " + position
 inline constexpr const char* kPolishMissingArgSuffix = "处缺少参数";  // " " + position + this
 inline constexpr const char* kPolishInvalid = "表达式非法";
-inline constexpr const char* kPolishInvalidTitle = "出错";
+inline constexpr const char* kPolishInvalidTitle = texts::kErrorTitle;
 
 // The postfix token list of sExpression, or nullopt. On failure errText holds the fault,
 // except for a word the language does not know: that shows the box "表达式非法" (title

@@ -108,6 +108,31 @@ class GraphItemSettings {
   std::string NameS;
 
   // ---- Expressions and grid
+  // The names are the document format's; what each field holds depends on GraphType
+  // (GraphKind), CoordType (CoordKind) and FunForm (FormKind):
+  // - 2D function and its animation (Function2D, Function2DAnim), plane or polar:
+  //     explicit    ExpressY the abscissa's letter ("x" or "a"), ExpressZ the function
+  //                 y(x) or r(a); ExpressX "0";
+  //     parametric  ExpressY x(u) or a(u), ExpressZ y(u) or r(u);
+  //     implicit, inequality   ExpressZ F (F = 0, F < 0), ExpressY the abscissa's letter.
+  //   Explicit and parametric curves: MinV..MaxV the variable's range in StepV segments,
+  //   MinU..MaxU 0..1 in StepU = 1 step. Implicit and inequality plots: MinU..MaxU the x
+  //   range, MinV..MaxV the y range, StepU = StepV = 0.
+  // - 2.5D strip (Strip25D, Strip25DAnim): ExpressY and ExpressZ as for the 2D function;
+  //   MinV..MaxV the variable's range in StepV segments, MinU..MaxU 0..3 in one step (the
+  //   strip's front and back).
+  // - 3D curve and surface (Curve3D, Surface3D and their animations): explicit, ExpressZ
+  //   the function z, r or r(a, b), ExpressX and ExpressY the letters of the other two
+  //   coordinates; parametric, ExpressX, ExpressY and ExpressZ the three coordinates of u
+  //   (and v). MinU..MaxU in StepU segments is the first variable's range, MinV..MaxV in
+  //   StepV segments the second's (surfaces only).
+  // - Point and animated point (Point, PointAnim): in 3D ExpressX, ExpressY and ExpressZ
+  //   the three coordinates; in a plane ExpressY and ExpressZ the two, ExpressX "0".
+  // - Step and stem plot (StepStem): ExpressZ the function y(x), ExpressY "x"; MinV..MaxV
+  //   the x range in StepV segments.
+  // - Tables (Table2D, Table25D, Table3D): no expressions; a row of StepV + 1 points (2D,
+  //   2.5D), or StepU + 1 rows of StepV + 1 points (3D).
+  // - Two curves (TwoCurves): the first as an explicit 2D function, the second in Exp2.
   float MaxV = 0;
   float MinV = 0;
   float MaxU = 0;

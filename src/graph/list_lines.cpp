@@ -7,22 +7,24 @@ namespace {
 
 // "x=" Y ", y=" Z and the like: the point texts shared by every builder.
 std::string PointTail2D(const ListLineFields& g) {
-  if (g.CoordType == 2) return "a=" + g.ExpressY + ", r=" + g.ExpressZ;
+  if (g.CoordType == CoordKind::Polar) return "a=" + g.ExpressY + ", r=" + g.ExpressZ;
   return "x=" + g.ExpressY + ", y=" + g.ExpressZ;
 }
 
 std::string PointTail3D(const ListLineFields& g) {
-  if (g.CoordType == 4) return "a=" + g.ExpressX + ", r=" + g.ExpressY + ", z=" + g.ExpressZ;
-  if (g.CoordType == 5) return "a=" + g.ExpressX + ", b=" + g.ExpressY + ", r=" + g.ExpressZ;
+  if (g.CoordType == CoordKind::Cylindrical)
+    return "a=" + g.ExpressX + ", r=" + g.ExpressY + ", z=" + g.ExpressZ;
+  if (g.CoordType == CoordKind::Spherical)
+    return "a=" + g.ExpressX + ", b=" + g.ExpressY + ", r=" + g.ExpressZ;
   return "x=" + g.ExpressX + ", y=" + g.ExpressY + ", z=" + g.ExpressZ;
 }
 
 std::optional<std::string> Label3D(int32_t graphType) {
   switch (graphType) {
-    case 1: return std::string("三维曲线  ");
-    case 2: return std::string("三维曲面  ");
-    case 11: return std::string("三维曲线动画  ");
-    case 12: return std::string("三维曲面动画  ");
+    case GraphKind::Curve3D: return std::string("三维曲线  ");
+    case GraphKind::Surface3D: return std::string("三维曲面  ");
+    case GraphKind::Curve3DAnim: return std::string("三维曲线动画  ");
+    case GraphKind::Surface3DAnim: return std::string("三维曲面动画  ");
     default: return std::nullopt;
   }
 }
@@ -31,20 +33,20 @@ std::optional<std::string> Create2D(const ListLineFields& g, bool polar, bool an
   const std::string curve = animated ? "二维曲线动画  " : "二维曲线  ";
   const std::string inequality = animated ? "二维不等式动画  " : "二维不等式  ";
   switch (g.FunForm) {
-    case 1: return curve + g.ExpressZ + "=0";
-    case 2: return curve + (polar ? "r=" : "y=") + g.ExpressZ;
-    case 3:
+    case FormKind::Implicit: return curve + g.ExpressZ + "=0";
+    case FormKind::Explicit: return curve + (polar ? "r=" : "y=") + g.ExpressZ;
+    case FormKind::Parametric:
       return polar ? curve + "a=" + g.ExpressY + ", r=" + g.ExpressZ
                    : curve + "x=" + g.ExpressY + ", y=" + g.ExpressZ;
-    case 4: return inequality + g.ExpressZ + "<0";
+    case FormKind::Inequality: return inequality + g.ExpressZ + "<0";
     default: return std::nullopt;
   }
 }
 
 std::optional<std::string> Create25D(const ListLineFields& g, bool polar, bool animated) {
   const std::string label = animated ? "二维半条带动画  " : "二维半条带  ";
-  if (g.FunForm == 2) return label + (polar ? "r=" : "y=") + g.ExpressZ;
-  if (g.FunForm == 3) {
+  if (g.FunForm == FormKind::Explicit) return label + (polar ? "r=" : "y=") + g.ExpressZ;
+  if (g.FunForm == FormKind::Parametric) {
     if (polar) return label + "a=" + g.ExpressY + ", r=" + g.ExpressZ;
     // The still Cartesian strip has no blank after its comma, the animated one has.
     return label + "x=" + g.ExpressY + (animated ? ", y=" : ",y=") + g.ExpressZ;
@@ -52,95 +54,108 @@ std::optional<std::string> Create25D(const ListLineFields& g, bool polar, bool a
   return std::nullopt;
 }
 
-// coord: 3 Cartesian, 4 cylindrical, 5 spherical (the command's letters).
+// coord: the command's coordinate system (Cartesian3D, Cylindrical or Spherical).
 std::optional<std::string> Create3D(const ListLineFields& g, int coord, bool animated) {
-  const bool kindOk = animated ? (g.GraphType == 11 || g.GraphType == 12)
-                               : (g.GraphType == 1 || g.GraphType == 2);
+  const bool kindOk =
+      animated ? (g.GraphType == GraphKind::Curve3DAnim || g.GraphType == GraphKind::Surface3DAnim)
+               : (g.GraphType == GraphKind::Curve3D || g.GraphType == GraphKind::Surface3D);
   if (!kindOk) return std::nullopt;
   const std::string label = *Label3D(g.GraphType);
-  if (g.FunForm == 2) return label + (coord == 5 ? "r=" : "z=") + g.ExpressZ;
-  if (g.FunForm == 3) {
-    if (coord == 4) return label + "a=" + g.ExpressX + ", r=" + g.ExpressY + ", z=" + g.ExpressZ;
-    if (coord == 5) return label + "a=" + g.ExpressX + ", b=" + g.ExpressY + ", r=" + g.ExpressZ;
+  if (g.FunForm == FormKind::Explicit)
+    return label + (coord == CoordKind::Spherical ? "r=" : "z=") + g.ExpressZ;
+  if (g.FunForm == FormKind::Parametric) {
+    if (coord == CoordKind::Cylindrical)
+      return label + "a=" + g.ExpressX + ", r=" + g.ExpressY + ", z=" + g.ExpressZ;
+    if (coord == CoordKind::Spherical)
+      return label + "a=" + g.ExpressX + ", b=" + g.ExpressY + ", r=" + g.ExpressZ;
     return label + "x=" + g.ExpressX + ", y=" + g.ExpressY + ", z=" + g.ExpressZ;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> Loader2D(const ListLineFields& g) {
-  const bool still = g.GraphType == 0;
-  const bool anim = g.GraphType == 9;
+  const bool still = g.GraphType == GraphKind::Function2D;
+  const bool anim = g.GraphType == GraphKind::Function2DAnim;
   const std::string curve = anim ? "二维曲线动画  " : "二维曲线  ";
-  const bool cartOrPolar = g.CoordType == 1 || g.CoordType == 2;
+  const bool cartOrPolar = g.CoordType == CoordKind::Plane || g.CoordType == CoordKind::Polar;
   switch (g.FunForm) {
-    case 1:
+    case FormKind::Implicit:
       if (cartOrPolar && (still || anim)) return curve + g.ExpressZ + "=0";
       break;
-    case 2:
-      if (g.CoordType == 1) {
+    case FormKind::Explicit:
+      if (g.CoordType == CoordKind::Plane) {
         if (still || anim) return curve + "y=" + g.ExpressZ;
-        if (g.GraphType == 23) {
+        if (g.GraphType == GraphKind::StepStem) {
           if (g.ShowStep && g.ShowStem) return "Step & Stem  y=" + g.ExpressZ;
           if (g.ShowStep) return "阶梯图  y=" + g.ExpressZ;
           if (g.ShowStem) return "火柴杆图  y=" + g.ExpressZ;
           return std::nullopt;
         }
-        if (g.GraphType == 20) return "二维曲线求交  y=" + g.ExpressZ + ", y=" + g.Exp2;
-      } else if (g.CoordType == 2 && (still || anim)) {
+        if (g.GraphType == GraphKind::TwoCurves)
+          return "二维曲线求交  y=" + g.ExpressZ + ", y=" + g.Exp2;
+      } else if (g.CoordType == CoordKind::Polar && (still || anim)) {
         return curve + "r=" + g.ExpressZ;
       }
       break;
-    case 3:
+    case FormKind::Parametric:
       if (still || anim) {
-        if (g.CoordType == 1) return curve + "x=" + g.ExpressY + ",y=" + g.ExpressZ;
-        if (g.CoordType == 2) return curve + "a=" + g.ExpressY + ",r=" + g.ExpressZ;
+        if (g.CoordType == CoordKind::Plane) return curve + "x=" + g.ExpressY + ",y=" + g.ExpressZ;
+        if (g.CoordType == CoordKind::Polar) return curve + "a=" + g.ExpressY + ",r=" + g.ExpressZ;
       }
       break;
-    case 4:
+    case FormKind::Inequality:
       if (cartOrPolar && (still || anim))
         return std::string(anim ? "二维不等式动画  " : "二维不等式  ") + g.ExpressZ + "<0";
       break;
     default:
       break;
   }
-  if ((g.GraphType == 7 || g.GraphType == 8) && cartOrPolar)
-    return std::string(g.GraphType == 7 ? "点  " : "点动画  ") + PointTail2D(g);
+  if ((g.GraphType == GraphKind::Point || g.GraphType == GraphKind::PointAnim) && cartOrPolar)
+    return std::string(g.GraphType == GraphKind::Point ? "点  " : "点动画  ") + PointTail2D(g);
   return std::nullopt;
 }
 
 std::optional<std::string> Loader25D(const ListLineFields& g) {
-  const bool still = g.GraphType == 3;
-  const bool anim = g.GraphType == 10;
+  const bool still = g.GraphType == GraphKind::Strip25D;
+  const bool anim = g.GraphType == GraphKind::Strip25DAnim;
   const std::string label = anim ? "二维半条带动画  " : "二维半条带  ";
   if (still || anim) {
-    if (g.FunForm == 2) {
-      if (g.CoordType == 1) return label + "y=" + g.ExpressZ;
-      if (g.CoordType == 2) return label + "r=" + g.ExpressZ;
-    } else if (g.FunForm == 3) {
+    if (g.FunForm == FormKind::Explicit) {
+      if (g.CoordType == CoordKind::Plane) return label + "y=" + g.ExpressZ;
+      if (g.CoordType == CoordKind::Polar) return label + "r=" + g.ExpressZ;
+    } else if (g.FunForm == FormKind::Parametric) {
       // The loader's still Cartesian strip has the blank, its animated one has none.
-      if (g.CoordType == 1) return label + "x=" + g.ExpressY + (anim ? ",y=" : ", y=") + g.ExpressZ;
-      if (g.CoordType == 2) return label + "a=" + g.ExpressY + ", r=" + g.ExpressZ;
+      if (g.CoordType == CoordKind::Plane)
+        return label + "x=" + g.ExpressY + (anim ? ",y=" : ", y=") + g.ExpressZ;
+      if (g.CoordType == CoordKind::Polar) return label + "a=" + g.ExpressY + ", r=" + g.ExpressZ;
     }
   }
-  if ((g.GraphType == 7 || g.GraphType == 8) && (g.CoordType == 1 || g.CoordType == 2))
-    return std::string(g.GraphType == 7 ? "点  " : "点动画  ") + PointTail2D(g);
+  const bool point = g.GraphType == GraphKind::Point || g.GraphType == GraphKind::PointAnim;
+  if (point && (g.CoordType == CoordKind::Plane || g.CoordType == CoordKind::Polar))
+    return std::string(g.GraphType == GraphKind::Point ? "点  " : "点动画  ") + PointTail2D(g);
   return std::nullopt;
 }
 
 std::optional<std::string> Loader3D(const ListLineFields& g) {
-  if (g.FunForm == 2 && g.CoordType == 1) return "旋转曲面  y=" + g.ExpressZ;
+  if (g.FunForm == FormKind::Explicit && g.CoordType == CoordKind::Plane)
+    return "旋转曲面  y=" + g.ExpressZ;
   if (auto label = Label3D(g.GraphType)) {
-    if (g.FunForm == 2) {
-      if (g.CoordType == 3 || g.CoordType == 4) return *label + "z=" + g.ExpressZ;
-      if (g.CoordType == 5) return *label + "r=" + g.ExpressZ;
-    } else if (g.FunForm == 3) {
-      if (g.CoordType == 3) return *label + "x=" + g.ExpressX + ",y=" + g.ExpressY + ",z=" + g.ExpressZ;
-      if (g.CoordType == 4) return *label + "a=" + g.ExpressX + ",r=" + g.ExpressY + ",z=" + g.ExpressZ;
-      if (g.CoordType == 5) return *label + "a=" + g.ExpressX + ",b=" + g.ExpressY + ",r=" + g.ExpressZ;
+    if (g.FunForm == FormKind::Explicit) {
+      if (g.CoordType == CoordKind::Cartesian3D || g.CoordType == CoordKind::Cylindrical)
+        return *label + "z=" + g.ExpressZ;
+      if (g.CoordType == CoordKind::Spherical) return *label + "r=" + g.ExpressZ;
+    } else if (g.FunForm == FormKind::Parametric) {
+      if (g.CoordType == CoordKind::Cartesian3D)
+        return *label + "x=" + g.ExpressX + ",y=" + g.ExpressY + ",z=" + g.ExpressZ;
+      if (g.CoordType == CoordKind::Cylindrical)
+        return *label + "a=" + g.ExpressX + ",r=" + g.ExpressY + ",z=" + g.ExpressZ;
+      if (g.CoordType == CoordKind::Spherical)
+        return *label + "a=" + g.ExpressX + ",b=" + g.ExpressY + ",r=" + g.ExpressZ;
     }
   }
-  if ((g.GraphType == 7 || g.GraphType == 8) && g.CoordType >= 3 && g.CoordType <= 5)
-    return std::string(g.GraphType == 7 ? "点  " : "点动画  ") + PointTail3D(g);
+  const bool point = g.GraphType == GraphKind::Point || g.GraphType == GraphKind::PointAnim;
+  if (point && g.CoordType >= CoordKind::Cartesian3D && g.CoordType <= CoordKind::Spherical)
+    return std::string(g.GraphType == GraphKind::Point ? "点  " : "点动画  ") + PointTail3D(g);
   return std::nullopt;
 }
 
@@ -172,21 +187,21 @@ std::optional<std::string> CreateLineText(CreateKind kind, const ListLineFields&
     case CreateKind::Strip25DPolar: return Create25D(g, true, false);
     case CreateKind::AnimationStrip25DCartesian: return Create25D(g, false, true);
     case CreateKind::AnimationStrip25DPolar: return Create25D(g, true, true);
-    case CreateKind::Function3DCartesian: return Create3D(g, 3, false);
-    case CreateKind::Function3DCylindrical: return Create3D(g, 4, false);
-    case CreateKind::Function3DSpherical: return Create3D(g, 5, false);
-    case CreateKind::Animation3DCartesian: return Create3D(g, 3, true);
-    case CreateKind::Animation3DCylindrical: return Create3D(g, 4, true);
-    case CreateKind::Animation3DSpherical: return Create3D(g, 5, true);
+    case CreateKind::Function3DCartesian: return Create3D(g, CoordKind::Cartesian3D, false);
+    case CreateKind::Function3DCylindrical: return Create3D(g, CoordKind::Cylindrical, false);
+    case CreateKind::Function3DSpherical: return Create3D(g, CoordKind::Spherical, false);
+    case CreateKind::Animation3DCartesian: return Create3D(g, CoordKind::Cartesian3D, true);
+    case CreateKind::Animation3DCylindrical: return Create3D(g, CoordKind::Cylindrical, true);
+    case CreateKind::Animation3DSpherical: return Create3D(g, CoordKind::Spherical, true);
     case CreateKind::Point:
       return "点  " + (graphMode == 3 ? PointTail3D(g) : PointTail2D(g));
     case CreateKind::AnimatedPoint:
       return "点动画   " + (graphMode == 3 ? PointTail3D(g) : PointTail2D(g));
     case CreateKind::Step:
-      if (g.FunForm == 2) return "阶梯图  y=" + g.ExpressZ;
+      if (g.FunForm == FormKind::Explicit) return "阶梯图  y=" + g.ExpressZ;
       return std::nullopt;
     case CreateKind::Stem:
-      if (g.FunForm == 2) return "火柴杆图  y=" + g.ExpressZ;
+      if (g.FunForm == FormKind::Explicit) return "火柴杆图  y=" + g.ExpressZ;
       return std::nullopt;
     case CreateKind::Table2D: return "二维表数据图形  " + g.NameS;
     case CreateKind::Table25D: return "二维半表数据图形  " + g.NameS;
@@ -197,9 +212,9 @@ std::optional<std::string> CreateLineText(CreateKind kind, const ListLineFields&
 
 std::optional<std::string> LoaderLineText(const ListLineFields& g, int32_t graphMode) {
   switch (g.GraphType) {
-    case 4: return "二维表数据图形: " + g.NameS;
-    case 5: return "二维半表数据图形: " + g.NameS;
-    case 6: return "三维表数据图形: " + g.NameS;
+    case GraphKind::Table2D: return "二维表数据图形: " + g.NameS;
+    case GraphKind::Table25D: return "二维半表数据图形: " + g.NameS;
+    case GraphKind::Table3D: return "三维表数据图形: " + g.NameS;
     default: break;
   }
   switch (graphMode) {
@@ -214,25 +229,35 @@ std::string LoaderLineTextOrFallback(const ListLineFields& g, int32_t graphMode)
   if (auto text = LoaderLineText(g, graphMode)) return *text;
   int32_t natural = 0;
   switch (g.GraphType) {
-    case 0: case 9: case 20: case 23: natural = 1; break;
-    case 3: case 10: natural = 2; break;
-    case 1: case 2: case 11: case 12: case 21: case 22: natural = 3; break;
+    case GraphKind::Function2D:
+    case GraphKind::Function2DAnim:
+    case GraphKind::TwoCurves:
+    case GraphKind::StepStem: natural = 1; break;
+    case GraphKind::Strip25D:
+    case GraphKind::Strip25DAnim: natural = 2; break;
+    case GraphKind::Curve3D:
+    case GraphKind::Surface3D:
+    case GraphKind::Curve3DAnim:
+    case GraphKind::Surface3DAnim:
+    case GraphKind::RevolutionX:
+    case GraphKind::RevolutionY: natural = 3; break;
     default: break;
   }
   if (natural != 0 && natural != graphMode) {
     if (auto text = LoaderLineText(g, natural)) return *text;
   }
   const std::string xyz = "x=" + g.ExpressX + ", y=" + g.ExpressY + ", z=" + g.ExpressZ;
-  if (g.GraphType == 13) return "色谱图  " + xyz;
-  if (g.GraphType == 14) return "等值线图  " + xyz;
-  if (g.GraphType == 15) return "矢量图  " + xyz;
-  if (g.GraphType == 23 && !g.ShowStep && !g.ShowStem) return "阶梯图  y=" + g.ExpressZ;
+  if (g.GraphType == GraphKind::ColorMap) return "色谱图  " + xyz;
+  if (g.GraphType == GraphKind::ContourMap) return "等值线图  " + xyz;
+  if (g.GraphType == GraphKind::VectorField) return "矢量图  " + xyz;
+  if (g.GraphType == GraphKind::StepStem && !g.ShowStep && !g.ShowStem)
+    return "阶梯图  y=" + g.ExpressZ;
   return "图形  " + g.NameS;
 }
 
 std::string TableEditLineText(const ListLineFields& g) {
-  if (g.GraphType == 5) return "二维半表数据图形  " + g.NameS;
-  if (g.GraphType == 6) return "三维表数据图形  " + g.NameS;
+  if (g.GraphType == GraphKind::Table25D) return "二维半表数据图形  " + g.NameS;
+  if (g.GraphType == GraphKind::Table3D) return "三维表数据图形  " + g.NameS;
   return "二维表数据图形  " + g.NameS;
 }
 
@@ -245,8 +270,8 @@ std::string AnimatedPointEditLineText(const ListLineFields& g, int32_t graphMode
 }
 
 std::string StepStemEditLineText(const ListLineFields& g, const std::string& oldLine) {
-  if (g.CoordType == 1 && g.ShowStep) return "阶梯图  y=" + g.ExpressZ;
-  if (g.CoordType == 1 && g.ShowStem) return "火柴杆图  y=" + g.ExpressZ;
+  if (g.CoordType == CoordKind::Plane && g.ShowStep) return "阶梯图  y=" + g.ExpressZ;
+  if (g.CoordType == CoordKind::Plane && g.ShowStem) return "火柴杆图  y=" + g.ExpressZ;
   // No flag (or another system): the line keeps its label and is never left empty.
   const std::string stem = "火柴杆图  ";
   if (oldLine.compare(0, stem.size(), stem) == 0) return stem + "y=" + g.ExpressZ;

@@ -11,6 +11,7 @@
 #include "common/errors.h"
 #include "common/globals.h"
 #include "common/message_service.h"
+#include "common/message_titles.h"
 #include "expr/expression_parser.h"
 #include "graph/coordinate_mapping.h"
 #include "graph/graph_item.h"
@@ -21,9 +22,9 @@ namespace curvanta {
 namespace {
 
 const char* const kFaultText = "计算函数值时出现数值错误";
-const char* const kFaultTitle = "出错";
+const char* const kFaultTitle = texts::kErrorTitle;
 const char* const kTooManyText = "采样点太多，请减少段数";
-const char* const kTooManyTitle = "注意";
+const char* const kTooManyTitle = texts::kNoticeTitle;
 
 constexpr int32_t kRevolutionSteps = 40;
 

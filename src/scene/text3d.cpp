@@ -24,6 +24,7 @@ void SetGLColor(int32_t colour) {
 namespace {
 
 constexpr double kDepth = 0.1;
+constexpr char kNoFont[] = "无法创建字体";
 
 // What each font was built from, so that characters beyond its lists can be drawn alike.
 struct FontRequest {
@@ -175,13 +176,13 @@ bool CreateOutlineFont(int32_t& first, const std::string& face, int32_t /*height
   GlApi& gl = Gl();
   first = int32_t(gl.glGenLists(96));
   if (first == 0) {
-    ShowMessageLater("无法创建字体", "", MsgIcon::Error);
+    ShowMessageLater(kNoFont, "", MsgIcon::Error);
     return false;
   }
   if (!ok) {
     gl.glDeleteLists(GLuint(first), 96);
     first = 0;
-    ShowMessageLater("无法创建字体", "", MsgIcon::Error);
+    ShowMessageLater(kNoFont, "", MsgIcon::Error);
     return false;
   }
   for (int i = 0; i < 96; ++i) {

@@ -8,7 +8,7 @@
 #include "dialogs/data/table_2d_dialog_state.h"
 #include "dialogs/data/table_accept.h"
 #include "dialogs/data/table_surface_dialog_state.h"
-#include "dialogs/function/dialog_runner.h"
+#include "dialogs/common/dialog_runner.h"
 #include "dialogs/function/function_2d_ok.h"
 #include "dialogs/function/function_3d_ok.h"
 #include "dialogs/function/strip_ok.h"
@@ -35,11 +35,14 @@ class EditEveryKind : public ShownWindowBase, public ::testing::WithParamInterfa
  protected:
   void SetUp() override {
     ShownWindowBase::SetUp();
-    previous2D_ = SetFunction2DDialogRunner([this](Function2DDialogState s, DocumentHost& h) {
-      Opened(Dialog::Function2D);
-      if (!editing) s.expression = "1", s.minX = "0", s.maxX = "1", s.segmentsX = "4", s.minT = "0", s.maxT = "1";
-      okResult = Function2DCommandOk(s, h);
-    });
+    previous2D_ = InstallDialogRunner<Function2DDialogState>(
+        [this](Function2DDialogState s, DocumentHost& h) {
+          Opened(Dialog::Function2D);
+          if (!editing)
+            s.expression = "1", s.minX = "0", s.maxX = "1", s.segmentsX = "4", s.minT = "0",
+            s.maxT = "1";
+          okResult = Function2DCommandOk(s, h);
+        });
     previousStrip_ = InstallDialogRunner<StripDialogState>([this](StripDialogState s, DocumentHost& h) {
       Opened(Dialog::Strip);
       if (!editing) s.expression = "1", s.minimum = "0", s.maximum = "1", s.segments = "4", s.minT = "0", s.maxT = "1";
@@ -58,39 +61,40 @@ class EditEveryKind : public ShownWindowBase, public ::testing::WithParamInterfa
           }
           okResult = Function3DCommandOk(s, h);
         });
-    previousPoint_ = SetPointDialogRunner(
+    previousPoint_ = InstallDialogRunner<PointDialogState>(
         [this](PointDialogState s, const EditLineText& line, DocumentHost& h) {
           Opened(Dialog::Point);
           if (!editing) s.x = "1", s.y = "1", s.z = "1", s.minT = "0", s.maxT = "1";
           okResult = PointCommandOk(s, line, h);
         });
-    previousStep_ = SetStepStemDialogRunner(
+    previousStep_ = InstallDialogRunner<StepStemDialogState>(
         [this](StepStemDialogState s, const EditLineText& line, DocumentHost& h) {
           Opened(Dialog::StepStem);
-          if (!editing) s.function = "1", s.minX = "0", s.maxX = "1", s.segments = "4", s.showStep = true;
+          if (!editing)
+            s.function = "1", s.minX = "0", s.maxX = "1", s.segments = "4", s.showStep = true;
           okResult = StepStemCommandOk(s, line, h);
         });
   }
   void TearDown() override {
-    SetFunction2DDialogRunner(previous2D_);
+    InstallDialogRunner<Function2DDialogState>(previous2D_);
     InstallDialogRunner<StripDialogState>(previousStrip_);
     InstallDialogRunner<Function3DDialogState>(previous3D_);
-    SetPointDialogRunner(previousPoint_);
-    SetStepStemDialogRunner(previousStep_);
+    InstallDialogRunner<PointDialogState>(previousPoint_);
+    InstallDialogRunner<StepStemDialogState>(previousStep_);
     ShownWindowBase::TearDown();
   }
   void Opened(Dialog d) { opened.push_back(d); }
 
   // The tables' untouched OK adds five points at the origin.
-  ScopedTableDialogRunner<Table2DDialogState> table2D_{[this](Table2DDialogState s, DocumentHost& h) {
+  ScopedDialogRunner<Table2DDialogState> table2D_{[this](Table2DDialogState s, DocumentHost& h) {
     Opened(Dialog::Table2D);
     okResult = Table2DCommandOk(s, h);
   }};
-  ScopedTableDialogRunner<Table25DDialogState> table25D_{[this](Table25DDialogState s, DocumentHost& h) {
+  ScopedDialogRunner<Table25DDialogState> table25D_{[this](Table25DDialogState s, DocumentHost& h) {
     Opened(Dialog::Table25D);
     okResult = Table25DCommandOk(s, h);
   }};
-  ScopedTableDialogRunner<Table3DDialogState> table3D_{[this](Table3DDialogState s, DocumentHost& h) {
+  ScopedDialogRunner<Table3DDialogState> table3D_{[this](Table3DDialogState s, DocumentHost& h) {
     Opened(Dialog::Table3D);
     okResult = Table3DCommandOk(s, h);
   }};
@@ -98,11 +102,11 @@ class EditEveryKind : public ShownWindowBase, public ::testing::WithParamInterfa
   bool editing = false;
   bool okResult = false;
   std::vector<Dialog> opened;
-  Function2DDialogRunner previous2D_;
+  DialogRunner<Function2DDialogState> previous2D_;
   DialogRunner<StripDialogState> previousStrip_;
   DialogRunner<Function3DDialogState> previous3D_;
-  PointDialogRunner previousPoint_;
-  StepStemDialogRunner previousStep_;
+  DialogRunner<PointDialogState> previousPoint_;
+  DialogRunner<StepStemDialogState> previousStep_;
 };
 
 TEST_P(EditEveryKind, PopupEditOpensItsDialogAndAnUnchangedOkKeepsTheGraph) {

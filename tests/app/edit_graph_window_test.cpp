@@ -13,13 +13,14 @@ class EditThroughWindow : public ShownWindowBase {
  protected:
   void SetUp() override {
     ShownWindowBase::SetUp();
-    previous_ = SetFunction2DDialogRunner([this](Function2DDialogState s, DocumentHost& host) {
-      if (!onDialog || !onDialog(s)) return;  // Cancel
-      Function2DCommandOk(s, host);
-    });
+    previous_ = InstallDialogRunner<Function2DDialogState>(
+        [this](Function2DDialogState s, DocumentHost& host) {
+          if (!onDialog || !onDialog(s)) return;  // Cancel
+          Function2DCommandOk(s, host);
+        });
   }
   void TearDown() override {
-    SetFunction2DDialogRunner(previous_);
+    InstallDialogRunner<Function2DDialogState>(previous_);
     ShownWindowBase::TearDown();
   }
   // Pixels of the picture that are mostly red, mostly green.
@@ -37,7 +38,7 @@ class EditThroughWindow : public ShownWindowBase {
   }
 
   std::function<bool(Function2DDialogState&)> onDialog;
-  Function2DDialogRunner previous_;
+  DialogRunner<Function2DDialogState> previous_;
 };
 
 TEST_F(EditThroughWindow, PopupEditChangesGraphLineAndPicture) {
@@ -88,7 +89,7 @@ class EditPointThroughWindow : public EditThroughWindow {
  protected:
   void SetUp() override {
     EditThroughWindow::SetUp();
-    previousPoint_ = SetPointDialogRunner(
+    previousPoint_ = InstallDialogRunner<PointDialogState>(
         [this](PointDialogState s, const EditLineText& line, DocumentHost& host) {
           shownPoints.push_back(s);
           if (!onPoint || !onPoint(s)) return;  // Cancel
@@ -96,12 +97,12 @@ class EditPointThroughWindow : public EditThroughWindow {
         });
   }
   void TearDown() override {
-    SetPointDialogRunner(previousPoint_);
+    InstallDialogRunner<PointDialogState>(previousPoint_);
     EditThroughWindow::TearDown();
   }
   std::function<bool(PointDialogState&)> onPoint;
   std::vector<PointDialogState> shownPoints;
-  PointDialogRunner previousPoint_;
+  DialogRunner<PointDialogState> previousPoint_;
 };
 
 TEST_F(EditPointThroughWindow, PopupEditRecoloursThePoint) {

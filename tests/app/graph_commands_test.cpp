@@ -18,18 +18,19 @@ namespace {
 
 struct GraphCommands : ::testing::Test, MainWindowTestSetUp {
   void SetUp() override {
-    previous = SetFunction2DDialogRunner([this](Function2DDialogState s, curvanta::DocumentHost& host) {
-      presets.push_back(s);
-      s.expression = expression;
-      s.minX = "-5";
-      s.maxX = "5";
-      s.segmentsX = "100";
-      Function2DCommandOk(s, host);
-    });
+    previous = InstallDialogRunner<Function2DDialogState>(
+        [this](Function2DDialogState s, curvanta::DocumentHost& host) {
+          presets.push_back(s);
+          s.expression = expression;
+          s.minX = "-5";
+          s.maxX = "5";
+          s.segmentsX = "100";
+          Function2DCommandOk(s, host);
+        });
   }
-  void TearDown() override { SetFunction2DDialogRunner(previous); }
+  void TearDown() override { InstallDialogRunner<Function2DDialogState>(previous); }
   curvanta::ScopedMessageRecorder rec;
-  Function2DDialogRunner previous;
+  DialogRunner<Function2DDialogState> previous;
   std::vector<Function2DDialogState> presets;
   std::string expression = "sin(x)";
 };

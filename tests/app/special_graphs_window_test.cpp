@@ -24,20 +24,20 @@ class SpecialGraphs : public ShownWindowBase {
  protected:
   void SetUp() override {
     ShownWindowBase::SetUp();
-    previousPoint_ = SetPointDialogRunner(
+    previousPoint_ = InstallDialogRunner<PointDialogState>(
         [this](PointDialogState s, const EditLineText& line, DocumentHost& h) {
           typePoint(s);
           EXPECT_TRUE(PointCommandOk(s, line, h));
         });
-    previousStep_ = SetStepStemDialogRunner(
+    previousStep_ = InstallDialogRunner<StepStemDialogState>(
         [this](StepStemDialogState s, const EditLineText& line, DocumentHost& h) {
           typeStep(s);
           EXPECT_TRUE(StepStemCommandOk(s, line, h));
         });
   }
   void TearDown() override {
-    SetPointDialogRunner(previousPoint_);
-    SetStepStemDialogRunner(previousStep_);
+    InstallDialogRunner<PointDialogState>(previousPoint_);
+    InstallDialogRunner<StepStemDialogState>(previousStep_);
     ShownWindowBase::TearDown();
   }
 
@@ -57,8 +57,8 @@ class SpecialGraphs : public ShownWindowBase {
 
   std::function<void(PointDialogState&)> typePoint;
   std::function<void(StepStemDialogState&)> typeStep;
-  PointDialogRunner previousPoint_;
-  StepStemDialogRunner previousStep_;
+  DialogRunner<PointDialogState> previousPoint_;
+  DialogRunner<StepStemDialogState> previousStep_;
   ScopedMessageRecorder rec;
 };
 

@@ -25,7 +25,7 @@ bool IsRed(const QColor& c) { return c.red() > 150 && c.green() < 120 && c.blue(
 
 TEST_F(TablePixels, PolylineThroughFivePointsWithAMarkerAtEach) {
   const double points[5][2] = {{-4, -2}, {-2, 2}, {0, -1}, {2, 3}, {4, 0}};
-  ScopedTableDialogRunner<Table2DDialogState> runner([&](Table2DDialogState s, DocumentHost& host) {
+  ScopedDialogRunner<Table2DDialogState> runner([&](Table2DDialogState s, DocumentHost& host) {
     for (int k = 0; k < 5; ++k) {
       s.data.editor.grid.setText(k + 1, 1, std::to_string(int(points[k][0])));
       s.data.editor.grid.setText(k + 1, 2, std::to_string(int(points[k][1])));
@@ -62,7 +62,7 @@ TEST_F(TablePixels, PolylineThroughFivePointsWithAMarkerAtEach) {
 TEST_F(TablePixels, SolidTableOfHeightsDrawsALitSurface) {
   window->mnuFileNew3D_Click();
   DocAxes().Show = false;
-  ScopedTableDialogRunner<Table3DDialogState> runner([](Table3DDialogState s, DocumentHost& host) {
+  ScopedDialogRunner<Table3DDialogState> runner([](Table3DDialogState s, DocumentHost& host) {
     for (int i = 0; i < 5; ++i)
       for (int j = 0; j < 5; ++j) {
         const int row = i * 5 + j + 1;

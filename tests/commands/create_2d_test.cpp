@@ -18,15 +18,16 @@ class Create2D : public ::testing::Test {
   void SetUp() override {
     ResetGlobals();
     ResetSceneGlobals();
-    previous_ = SetFunction2DDialogRunner([this](Function2DDialogState preset, curvanta::DocumentHost& h) {
-      presets.push_back(preset);
-      if (!fill) return;  // Cancel
-      fill(preset);
-      okResult = Function2DCommandOk(preset, h);
-    });
+    previous_ = InstallDialogRunner<Function2DDialogState>(
+        [this](Function2DDialogState preset, curvanta::DocumentHost& h) {
+          presets.push_back(preset);
+          if (!fill) return;  // Cancel
+          fill(preset);
+          okResult = Function2DCommandOk(preset, h);
+        });
   }
   void TearDown() override {
-    SetFunction2DDialogRunner(previous_);
+    InstallDialogRunner<Function2DDialogState>(previous_);
     ResetGlobals();
     ResetSceneGlobals();
   }
@@ -35,7 +36,7 @@ class Create2D : public ::testing::Test {
   std::vector<Function2DDialogState> presets;
   std::function<void(Function2DDialogState&)> fill;
   bool okResult = false;
-  Function2DDialogRunner previous_;
+  DialogRunner<Function2DDialogState> previous_;
 };
 
 TEST_F(Create2D, CartesianAddsOneCheckedLine) {

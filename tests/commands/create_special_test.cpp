@@ -21,24 +21,24 @@ class CreateSpecial : public ::testing::Test {
   void SetUp() override {
     ResetGlobals();
     ResetSceneGlobals();
-    previousPoint_ = SetPointDialogRunner([this](PointDialogState preset, const EditLineText& line,
-                                                 DocumentHost& h) {
-      pointPresets.push_back(preset);
-      if (!typePoint) return;  // Cancel
-      typePoint(preset);
-      ok = PointCommandOk(preset, line, h);
-    });
-    previousStep_ = SetStepStemDialogRunner([this](StepStemDialogState preset,
-                                                   const EditLineText& line, DocumentHost& h) {
-      stepPresets.push_back(preset);
-      if (!typeStep) return;
-      typeStep(preset);
-      ok = StepStemCommandOk(preset, line, h);
-    });
+    previousPoint_ = InstallDialogRunner<PointDialogState>(
+        [this](PointDialogState preset, const EditLineText& line, DocumentHost& h) {
+          pointPresets.push_back(preset);
+          if (!typePoint) return;  // Cancel
+          typePoint(preset);
+          ok = PointCommandOk(preset, line, h);
+        });
+    previousStep_ = InstallDialogRunner<StepStemDialogState>(
+        [this](StepStemDialogState preset, const EditLineText& line, DocumentHost& h) {
+          stepPresets.push_back(preset);
+          if (!typeStep) return;
+          typeStep(preset);
+          ok = StepStemCommandOk(preset, line, h);
+        });
   }
   void TearDown() override {
-    SetPointDialogRunner(previousPoint_);
-    SetStepStemDialogRunner(previousStep_);
+    InstallDialogRunner<PointDialogState>(previousPoint_);
+    InstallDialogRunner<StepStemDialogState>(previousStep_);
     ResetGlobals();
     ResetSceneGlobals();
   }
@@ -55,8 +55,8 @@ class CreateSpecial : public ::testing::Test {
   std::function<void(PointDialogState&)> typePoint;
   std::function<void(StepStemDialogState&)> typeStep;
   bool ok = false;
-  PointDialogRunner previousPoint_;
-  StepStemDialogRunner previousStep_;
+  DialogRunner<PointDialogState> previousPoint_;
+  DialogRunner<StepStemDialogState> previousStep_;
 };
 
 }  // namespace

@@ -73,15 +73,16 @@ class EditCommand : public ::testing::Test {
     ResetGlobals();
     ResetSceneGlobals();
     GraphMode = 1;
-    previous_ = SetFunction2DDialogRunner([this](Function2DDialogState preset, DocumentHost& h) {
-      presets.push_back(preset);
-      if (!change) return;  // Cancel
-      change(preset);
-      okResult = Function2DCommandOk(preset, h);
-    });
+    previous_ = InstallDialogRunner<Function2DDialogState>(
+        [this](Function2DDialogState preset, DocumentHost& h) {
+          presets.push_back(preset);
+          if (!change) return;  // Cancel
+          change(preset);
+          okResult = Function2DCommandOk(preset, h);
+        });
   }
   void TearDown() override {
-    SetFunction2DDialogRunner(previous_);
+    InstallDialogRunner<Function2DDialogState>(previous_);
     ResetGlobals();
     ResetSceneGlobals();
   }
@@ -103,7 +104,7 @@ class EditCommand : public ::testing::Test {
   std::vector<Function2DDialogState> presets;
   std::function<void(Function2DDialogState&)> change;  // empty: Cancel
   bool okResult = false;
-  Function2DDialogRunner previous_;
+  DialogRunner<Function2DDialogState> previous_;
 };
 
 TEST_F(EditCommand, UnchangedOkKeepsEveryFormSystemAndMode) {

@@ -27,13 +27,13 @@ class EditSpecial : public ::testing::Test {
   void SetUp() override {
     ResetGlobals();
     ResetSceneGlobals();
-    previousPoint_ = SetPointDialogRunner(
+    previousPoint_ = InstallDialogRunner<PointDialogState>(
         [this](PointDialogState preset, const EditLineText& line, DocumentHost& h) {
           pointShown.push_back(preset);
           if (!onPoint || !onPoint(preset)) return;  // Cancel
           okResult = PointCommandOk(preset, line, h);
         });
-    previousStep_ = SetStepStemDialogRunner(
+    previousStep_ = InstallDialogRunner<StepStemDialogState>(
         [this](StepStemDialogState preset, const EditLineText& line, DocumentHost& h) {
           stepShown.push_back(preset);
           if (!onStep || !onStep(preset)) return;
@@ -41,8 +41,8 @@ class EditSpecial : public ::testing::Test {
         });
   }
   void TearDown() override {
-    SetPointDialogRunner(previousPoint_);
-    SetStepStemDialogRunner(previousStep_);
+    InstallDialogRunner<PointDialogState>(previousPoint_);
+    InstallDialogRunner<StepStemDialogState>(previousStep_);
     ResetGlobals();
     ResetSceneGlobals();
   }
@@ -80,8 +80,8 @@ class EditSpecial : public ::testing::Test {
   std::function<bool(PointDialogState&)> onPoint;    // empty or false: Cancel
   std::function<bool(StepStemDialogState&)> onStep;  // empty or false: Cancel
   bool okResult = false;
-  PointDialogRunner previousPoint_;
-  StepStemDialogRunner previousStep_;
+  DialogRunner<PointDialogState> previousPoint_;
+  DialogRunner<StepStemDialogState> previousStep_;
 };
 
 struct PointCase {

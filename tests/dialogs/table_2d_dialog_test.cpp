@@ -190,12 +190,12 @@ TEST_F(Table2DDialogTest, EditFillsEveryControlAndOkReplacesTheLine) {
 
 TEST_F(Table2DDialogTest, CreateCommandListsTheTableAndCancelAddsNothing) {
   {
-    ScopedTableDialogRunner<Table2DDialogState> cancel([](Table2DDialogState, DocumentHost&) {});
+    ScopedDialogRunner<Table2DDialogState> cancel([](Table2DDialogState, DocumentHost&) {});
     mnuDrawTab2D_Click(host);
   }
   EXPECT_TRUE(host.lines.empty());
   ViewScene.RotYaw = 30;
-  ScopedTableDialogRunner<Table2DDialogState> ok([](Table2DDialogState s, DocumentHost& h) {
+  ScopedDialogRunner<Table2DDialogState> ok([](Table2DDialogState s, DocumentHost& h) {
     s.data.name = "";
     EXPECT_TRUE(Table2DCommandOk(s, h));
   });
@@ -207,7 +207,7 @@ TEST_F(Table2DDialogTest, CreateCommandListsTheTableAndCancelAddsNothing) {
 }
 
 TEST_F(Table2DDialogTest, EditCommandOpensTheFilledDialog) {
-  ScopedTableDialogRunner<Table2DDialogState> add([](Table2DDialogState s, DocumentHost& h) {
+  ScopedDialogRunner<Table2DDialogState> add([](Table2DDialogState s, DocumentHost& h) {
     s.data.editor.grid.setText(2, 2, "9");
     EXPECT_TRUE(Table2DCommandOk(s, h));
   });
@@ -215,7 +215,7 @@ TEST_F(Table2DDialogTest, EditCommandOpensTheFilledDialog) {
   ASSERT_EQ(host.lines.size(), 1u);
   host.current = 0;
   std::vector<Table2DDialogState> shown;
-  ScopedTableDialogRunner<Table2DDialogState> edit([&](Table2DDialogState s, DocumentHost& h) {
+  ScopedDialogRunner<Table2DDialogState> edit([&](Table2DDialogState s, DocumentHost& h) {
     shown.push_back(s);
     s.data.name = "edited";
     EXPECT_TRUE(Table2DCommandOk(s, h));

@@ -164,10 +164,9 @@ TEST_F(TableSurfaceDialogTest, SolidTableMapsItsColumnsToTheSceneAxes) {
 }
 
 TEST_F(TableSurfaceDialogTest, CreateCommandsTurnTheViewAndListTheTable) {
-  ScopedTableDialogRunner<Table25DDialogState> strip([](Table25DDialogState s, DocumentHost& h) {
-    EXPECT_TRUE(Table25DCommandOk(s, h));
-  });
-  ScopedTableDialogRunner<Table3DDialogState> solid([](Table3DDialogState s, DocumentHost& h) {
+  ScopedDialogRunner<Table25DDialogState> strip(
+      [](Table25DDialogState s, DocumentHost& h) { EXPECT_TRUE(Table25DCommandOk(s, h)); });
+  ScopedDialogRunner<Table3DDialogState> solid([](Table3DDialogState s, DocumentHost& h) {
     s.data.name = "z";
     EXPECT_TRUE(Table3DCommandOk(s, h));
   });

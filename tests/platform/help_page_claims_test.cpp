@@ -33,7 +33,7 @@
 #include "dialogs/function/function_2d_accept.h"
 #include "dialogs/function/function_3d_accept.h"
 #include "dialogs/function/function_3d_dialog_state.h"
-#include "dialogs/function/graph_dialog_protocol.h"
+#include "dialogs/common/graph_dialog_protocol.h"
 #include "dialogs/function/strip_accept.h"
 #include "dialogs/function/strip_dialog_state.h"
 #include "draw/implicit_plot.h"

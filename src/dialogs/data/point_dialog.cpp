@@ -15,8 +15,6 @@
 #include <iterator>
 
 #include "common/globals.h"
-#include "dialogs/data/dialog_common.h"
-#include "dialogs/function/function_2d_ok.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {
@@ -72,10 +70,9 @@ const Control kControls[] = {
 
 PointDialog::PointDialog(PointDialogState state, int32_t graphMode,
                          std::function<bool(PointDialogState&)> onOk, QWidget* parent)
-    : QDialog(parent), state_(std::move(state)), graphMode_(graphMode), onOk_(std::move(onOk)) {
+    : StateDialog(std::move(state), std::move(onOk), parent), graphMode_(graphMode) {
   const bool animated = state_.animated;
   setObjectName(animated ? QStringLiteral("AnimatedPointDialog") : QStringLiteral("PointDialog"));
-  setModal(true);
   auto* outer = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -134,11 +131,7 @@ PointDialog::PointDialog(PointDialogState state, int32_t graphMode,
         break;
       case Kind::Systems: {
         auto* combo = new QComboBox(parentWidget);
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-          ToState();
-          PointCoordChosen(state_, index, graphMode_);
-          FromState();
-        });
+        OnPick(combo, [this](S& s, int index) { PointCoordChosen(s, index, graphMode_); });
         widget = combo;
         break;
       }
@@ -179,14 +172,8 @@ PointDialog::PointDialog(PointDialogState state, int32_t graphMode,
     labels_.push_back(label);
   }
 
-  QPushButton* ok = AddOkCancelButtons(*this, *outer).first;
-  connect(ok, &QPushButton::clicked, this, &PointDialog::Command1_Click);
+  AddOkCancel(*outer);
   FromState();
-}
-
-const PointDialogState& PointDialog::state() {
-  ToState();
-  return state_;
 }
 
 void PointDialog::ToState() {
@@ -239,13 +226,6 @@ void PointDialog::FromState() {
   }
 }
 
-void PointDialog::Command1_Click() {
-  ToState();
-  const bool close = RunOkHandler([this] { return !onOk_ || onOk_(state_); });
-  FromState();
-  if (close) accept();
-}
-
 bool PointCommandOk(PointDialogState& state, const EditLineText& editLine, DocumentHost& host) {
   PointAcceptOutcome out = AcceptPointDialog(state, GraphMode, LastGraphID);
   if (out.playbackEnabled) host.enablePlayback();
@@ -253,21 +233,21 @@ bool PointCommandOk(PointDialogState& state, const EditLineText& editLine, Docum
 }
 
 void RunPointDialog(PointDialogState preset, const EditLineText& editLine, DocumentHost& host) {
-  if (auto& runner = EditLineDialogRunnerSlot<PointDialogState>()) {
-    runner(std::move(preset), editLine, host);
-    return;
-  }
-  auto ok = [&editLine, &host](PointDialogState& s) { return PointCommandOk(s, editLine, host); };
-  std::unique_ptr<PointDialog> dialog;
-  if (preset.animated)
-    dialog = std::make_unique<AnimatedPointDialog>(std::move(preset), GraphMode, ok, DialogParent());
-  else
-    dialog = std::make_unique<PointDialog>(std::move(preset), GraphMode, ok, DialogParent());
-  if (dialog->exec() != QDialog::Accepted) host.refresh();  // Cancel repaints the window
-}
-
-PointDialogRunner SetPointDialogRunner(PointDialogRunner runner) {
-  return InstallEditLineDialogRunner<PointDialogState>(std::move(runner));
+  OpenDialog(
+      std::move(preset),
+      [&](PointDialogState shown) {
+        auto ok = [&editLine, &host](PointDialogState& s) {
+          return PointCommandOk(s, editLine, host);
+        };
+        std::unique_ptr<PointDialog> dialog;
+        if (shown.animated)
+          dialog = std::make_unique<AnimatedPointDialog>(std::move(shown), GraphMode, ok,
+                                                         DialogParent());
+        else
+          dialog = std::make_unique<PointDialog>(std::move(shown), GraphMode, ok, DialogParent());
+        if (dialog->exec() != QDialog::Accepted) host.refresh();  // Cancel repaints the window
+      },
+      editLine, host);
 }
 
 }  // namespace curvanta

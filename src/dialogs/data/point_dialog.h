@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/document_host.h"
-#include "dialogs/data/graph_dialog_ok.h"
+#include "dialogs/common/dialog_runner.h"
+#include "dialogs/common/graph_dialog_protocol.h"
+#include "dialogs/common/state_dialog.h"
 #include "dialogs/data/point_dialog_state.h"
 
 class QGroupBox;
@@ -16,7 +18,7 @@ class QLabel;
 
 namespace curvanta {
 
-class PointDialog : public QDialog {
+class PointDialog : public StateDialog<PointDialogState> {
   Q_OBJECT
 
  public:
@@ -24,16 +26,11 @@ class PointDialog : public QDialog {
   PointDialog(PointDialogState state, int32_t graphMode,
               std::function<bool(PointDialogState&)> onOk, QWidget* parent = nullptr);
 
-  const PointDialogState& state();
-  void Command1_Click();
-
  private:
-  void ToState();
-  void FromState();
+  void ToState() override;
+  void FromState() override;
 
-  PointDialogState state_;
   int32_t graphMode_;
-  std::function<bool(PointDialogState&)> onOk_;
   std::vector<QWidget*> widgets_;  // in the order of the control table; no t rows in the point dialog
   std::vector<QLabel*> labels_;    // each control's label, if it has one
   QGroupBox* hollowChoice_ = nullptr;
@@ -50,10 +47,16 @@ class AnimatedPointDialog : public PointDialog {
 // Messages are shown here; true when the dialog closes.
 bool PointCommandOk(PointDialogState& state, const EditLineText& editLine, DocumentHost& host);
 
+// The point dialogs are opened with the text of the edited graph's list line.
+template <>
+struct DialogOpening<PointDialogState> {
+  using Runner = std::function<void(PointDialogState preset, const EditLineText& editLine,
+                                    DocumentHost& host)>;
+};
+
 // Shows the dialog of the state (point or animated point) modally and runs its OK and Cancel
-// against the host. Tests put in a runner that drives the state without widgets.
-using PointDialogRunner = EditLineDialogRunner<PointDialogState>;
+// against the host, or hands the preset to the runner a test installed
+// (InstallDialogRunner<PointDialogState>).
 void RunPointDialog(PointDialogState preset, const EditLineText& editLine, DocumentHost& host);
-PointDialogRunner SetPointDialogRunner(PointDialogRunner runner);
 
 }  // namespace curvanta

@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "common/number_text.h"
-#include "dialogs/data/dialog_common.h"
+#include "dialogs/common/dialog_texts.h"
+#include "dialogs/common/field_values.h"
 
 namespace curvanta {
 
@@ -21,8 +22,6 @@ const std::vector<std::string> kPlaneSystems = {"直角坐标系", "极坐标系
 const std::vector<std::string> kSpaceSystems = {"直角坐标系", "柱面坐标系", "球面坐标系"};
 
 bool PlaneDocument(int32_t graphMode) { return graphMode == 1 || graphMode == 2; }
-
-Message Notice(const char* text) { return Message{text, "注意", MsgIcon::Exclamation}; }
 
 // A field's leading number as a 32-bit float; nullopt when it does not fit one.
 std::optional<float> LeadingFloat(const std::string& text) {
@@ -119,17 +118,20 @@ PointAcceptOutcome AcceptPointDialog(PointDialogState& s, int32_t graphMode,
   float minT = 0.0f, maxT = 0.0f;
   if (s.animated) {
     // Required fields on the typed texts, the frame count, then the filters.
-    if (missing() || s.minT.empty() || s.maxT.empty()) return refuse(Notice("请输入所有必需的参数"));
-    if (!(LeadingNumber(s.tSegments) > 0.0)) return refuse(Notice("段数 t 必须大于 0"));
-    if (!FilterField(s.y, true) || (s.zShown && !FilterField(s.z, true)) || !FilterField(s.x, true) ||
-        !FilterField(s.minT, true) || !FilterField(s.maxT, false) || !FilterField(s.tSegments, false))
+    if (missing() || s.minT.empty() || s.maxT.empty())
+      return refuse(NoticeMessage(texts::kFillAllFields));
+    if (!(LeadingNumber(s.tSegments) > 0.0)) return refuse(NoticeMessage("段数 t 必须大于 0"));
+    if (!FilterExpressionField(s.y) || (s.zShown && !FilterExpressionField(s.z)) ||
+        !FilterExpressionField(s.x) || !FilterExpressionField(s.minT) ||
+        !FilterNumberField(s.maxT) || !FilterNumberField(s.tSegments))
       return refuse(InvalidInputMessage());
     out.playbackEnabled = true;
   } else {
     // The y box takes an expression, the x and z boxes a number; required after the filters.
-    if (!FilterField(s.y, true) || (s.zShown && !FilterField(s.z, false)) || !FilterField(s.x, false))
+    if (!FilterExpressionField(s.y) || (s.zShown && !FilterNumberField(s.z)) ||
+        !FilterNumberField(s.x))
       return refuse(InvalidInputMessage());
-    if (missing()) return refuse(Notice("请输入所有必需的参数"));
+    if (missing()) return refuse(NoticeMessage(texts::kFillAllFields));
   }
 
   int32_t coordType = 0;
@@ -141,7 +143,7 @@ PointAcceptOutcome AcceptPointDialog(PointDialogState& s, int32_t graphMode,
     if (!lo || !hi) return refuse(InvalidInputMessage());
     minT = *lo;
     maxT = *hi;
-    if (minT > maxT) return refuse(Notice("最小 t 必须小于最大 t"));
+    if (minT > maxT) return refuse(NoticeMessage(texts::kMinTBelowMaxT));
   }
   const auto size = LeadingFloat(s.size);
   if (!size) return refuse(InvalidInputMessage());
@@ -160,7 +162,7 @@ PointAcceptOutcome AcceptPointDialog(PointDialogState& s, int32_t graphMode,
     item->MinT = minT;
     item->Animation = true;
   }
-  item->FunForm = 3;
+  item->FunForm = FormKind::Parametric;
   item->PointHollow = s.hollow;
   item->PointColor = s.colour;
   item->PointSize = *size;

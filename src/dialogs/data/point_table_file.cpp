@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "common/atomic_file.h"
+#include "common/message_titles.h"
 #include "common/number_text.h"
 
 namespace curvanta {
@@ -16,6 +17,7 @@ namespace curvanta {
 namespace {
 
 const char* const kCrLf = "\r\n";
+constexpr char kFileTooLarge[] = "文件太大，无法导入";
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -113,7 +115,9 @@ int32_t CountOf(std::string_view token) {
   return static_cast<int32_t>(v);
 }
 
-Message Error(std::string text) { return Message{std::move(text), "出错", MsgIcon::Error, MsgButtons::Ok}; }
+Message Error(std::string text) {
+  return Message{std::move(text), texts::kErrorTitle, MsgIcon::Error};
+}
 
 }  // namespace
 
@@ -156,7 +160,7 @@ PointTableImport ReadPointTableText(PointTableKind kind, std::string_view bytes)
   PointTableImport result;
   if (bytes.size() > kPointTableFileLimit) {
     result.outcome = PointTableImport::Outcome::Refused;
-    result.refusal = Error("文件太大，无法导入");
+    result.refusal = Error(kFileTooLarge);
     return result;
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
@@ -212,7 +216,7 @@ PointTableFileBytes ReadPointTableFile(const std::string& path) {
   // Read at most one byte past the limit, whatever size the file reports.
   const uintmax_t reported = std::filesystem::file_size(file, error);
   if (!error && reported > kPointTableFileLimit) {
-    result.refusal = Error("文件太大，无法导入");
+    result.refusal = Error(kFileTooLarge);
     return result;
   }
   const uintmax_t expected = error ? kPointTableFileLimit : std::min<uintmax_t>(reported, kPointTableFileLimit);
@@ -226,7 +230,7 @@ PointTableFileBytes ReadPointTableFile(const std::string& path) {
   result.bytes.resize(size_t(in.gcount()));
   if (result.bytes.size() > kPointTableFileLimit) {
     result.bytes.clear();
-    result.refusal = Error("文件太大，无法导入");
+    result.refusal = Error(kFileTooLarge);
   }
   return result;
 }

@@ -15,8 +15,6 @@
 #include <iterator>
 
 #include "common/globals.h"
-#include "dialogs/data/dialog_common.h"
-#include "dialogs/function/function_2d_ok.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {
@@ -73,9 +71,8 @@ const Control kControls[] = {
 
 StepStemDialog::StepStemDialog(StepStemDialogState state,
                                std::function<bool(StepStemDialogState&)> onOk, QWidget* parent)
-    : QDialog(parent), state_(std::move(state)), onOk_(std::move(onOk)) {
+    : StateDialog(std::move(state), std::move(onOk), parent) {
   setObjectName(QStringLiteral("StepStemDialog"));
-  setModal(true);
   auto* outer = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
   tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -168,14 +165,8 @@ StepStemDialog::StepStemDialog(StepStemDialogState state,
   }
   stepGrid->setRowStretch(stepGrid->rowCount(), 1);
 
-  QPushButton* ok = AddOkCancelButtons(*this, *outer).first;
-  connect(ok, &QPushButton::clicked, this, &StepStemDialog::Command1_Click);
+  AddOkCancel(*outer);
   FromState();
-}
-
-const StepStemDialogState& StepStemDialog::state() {
-  ToState();
-  return state_;
 }
 
 void StepStemDialog::ToState() {
@@ -207,13 +198,6 @@ void StepStemDialog::FromState() {
   }
 }
 
-void StepStemDialog::Command1_Click() {
-  ToState();
-  const bool close = RunOkHandler([this] { return !onOk_ || onOk_(state_); });
-  FromState();
-  if (close) accept();
-}
-
 bool StepStemCommandOk(StepStemDialogState& state, const EditLineText& editLine, DocumentHost& host) {
   StepStemAcceptOutcome out = AcceptStepStemDialog(state, LastGraphID);
   if (out.graphModeSet) GraphMode = 1;
@@ -221,19 +205,18 @@ bool StepStemCommandOk(StepStemDialogState& state, const EditLineText& editLine,
 }
 
 void RunStepStemDialog(StepStemDialogState preset, const EditLineText& editLine, DocumentHost& host) {
-  if (auto& runner = EditLineDialogRunnerSlot<StepStemDialogState>()) {
-    runner(std::move(preset), editLine, host);
-    return;
-  }
-  StepStemDialog dialog(
+  OpenDialog(
       std::move(preset),
-      [&editLine, &host](StepStemDialogState& s) { return StepStemCommandOk(s, editLine, host); },
-      DialogParent());
-  if (dialog.exec() != QDialog::Accepted) host.refresh();  // Cancel repaints the window
-}
-
-StepStemDialogRunner SetStepStemDialogRunner(StepStemDialogRunner runner) {
-  return InstallEditLineDialogRunner<StepStemDialogState>(std::move(runner));
+      [&](StepStemDialogState shown) {
+        StepStemDialog dialog(
+            std::move(shown),
+            [&editLine, &host](StepStemDialogState& s) {
+              return StepStemCommandOk(s, editLine, host);
+            },
+            DialogParent());
+        if (dialog.exec() != QDialog::Accepted) host.refresh();  // Cancel repaints the window
+      },
+      editLine, host);
 }
 
 }  // namespace curvanta

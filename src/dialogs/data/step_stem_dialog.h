@@ -7,27 +7,24 @@
 #include <vector>
 
 #include "common/document_host.h"
-#include "dialogs/data/graph_dialog_ok.h"
+#include "dialogs/common/dialog_runner.h"
+#include "dialogs/common/graph_dialog_protocol.h"
+#include "dialogs/common/state_dialog.h"
 #include "dialogs/data/step_stem_dialog_state.h"
 
 namespace curvanta {
 
-class StepStemDialog : public QDialog {
+class StepStemDialog : public StateDialog<StepStemDialogState> {
   Q_OBJECT
 
  public:
   StepStemDialog(StepStemDialogState state, std::function<bool(StepStemDialogState&)> onOk,
                  QWidget* parent = nullptr);
 
-  const StepStemDialogState& state();
-  void Command1_Click();
-
  private:
-  void ToState();
-  void FromState();
+  void ToState() override;
+  void FromState() override;
 
-  StepStemDialogState state_;
-  std::function<bool(StepStemDialogState&)> onOk_;
   std::vector<QWidget*> widgets_;  // in the order of the control table
 };
 
@@ -35,9 +32,16 @@ class StepStemDialog : public QDialog {
 // Messages are shown here; true when the dialog closes.
 bool StepStemCommandOk(StepStemDialogState& state, const EditLineText& editLine, DocumentHost& host);
 
-// Shows the dialog modally and runs its OK and Cancel against the host; tests put in a runner.
-using StepStemDialogRunner = EditLineDialogRunner<StepStemDialogState>;
-void RunStepStemDialog(StepStemDialogState preset, const EditLineText& editLine, DocumentHost& host);
-StepStemDialogRunner SetStepStemDialogRunner(StepStemDialogRunner runner);
+// The step dialog is opened with the text of the edited graph's list line.
+template <>
+struct DialogOpening<StepStemDialogState> {
+  using Runner = std::function<void(StepStemDialogState preset, const EditLineText& editLine,
+                                    DocumentHost& host)>;
+};
+
+// Shows the dialog modally and runs its OK and Cancel against the host, or hands the preset
+// to the runner a test installed (InstallDialogRunner<StepStemDialogState>).
+void RunStepStemDialog(StepStemDialogState preset, const EditLineText& editLine,
+                       DocumentHost& host);
 
 }  // namespace curvanta

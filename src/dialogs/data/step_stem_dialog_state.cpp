@@ -6,7 +6,8 @@
 #include <limits>
 
 #include "common/number_text.h"
-#include "dialogs/data/dialog_common.h"
+#include "dialogs/common/dialog_texts.h"
+#include "dialogs/common/field_values.h"
 
 namespace curvanta {
 
@@ -90,9 +91,9 @@ StepStemAcceptOutcome AcceptStepStemDialog(StepStemDialogState& s, int32_t provi
     return out;
   };
   if (s.function.empty() || s.minX.empty() || s.maxX.empty() || s.segments.empty())
-    return refuse(Message{"请输入所有必需的参数", "注意", MsgIcon::Exclamation});
-  if (!FilterField(s.function, true)) return refuse(InvalidInputMessage());
-  if (!FilterField(s.maxX, false) || !FilterField(s.segments, false) || !FilterField(s.minX, false))
+    return refuse(NoticeMessage(texts::kFillAllFields));
+  if (!FilterExpressionField(s.function)) return refuse(InvalidInputMessage());
+  if (!FilterNumberField(s.maxX) || !FilterNumberField(s.segments) || !FilterNumberField(s.minX))
     return refuse(InvalidInputMessage());
   // The range ends must be numbers as a whole; the count may not be negative; every value
   // must fit its type.
@@ -105,10 +106,10 @@ StepStemAcceptOutcome AcceptStepStemDialog(StepStemDialogState& s, int32_t provi
     return refuse(InvalidInputMessage());
   out.graphModeSet = true;
 
-  auto item = GraphItem::Init(provisionalID, s.name, GraphKind::StepStem, 1, "0", "x", s.function, 1,
-                              *segments, 0.0f, 1.0f, *minX, *maxX, 4, kBlue, kBlue, s.stepColour,
-                              *stepWidth, 4, 2, 2, false, false, false, 0);
-  item->FunForm = 2;
+  auto item = GraphItem::Init(provisionalID, s.name, GraphKind::StepStem, CoordKind::Plane, "0",
+                              "x", s.function, 1, *segments, 0.0f, 1.0f, *minX, *maxX, 4, kBlue,
+                              kBlue, s.stepColour, *stepWidth, 4, 2, 2, false, false, false, 0);
+  item->FunForm = FormKind::Explicit;
   item->ShowStep = s.showStep;
   item->StepColor = s.stepColour;
   item->StepWidth = *stepWidth;

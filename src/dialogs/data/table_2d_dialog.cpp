@@ -11,7 +11,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/common/dialog_runner.h"
+#include "dialogs/common/state_dialog.h"
 #include "dialogs/data/point_table_data_page.h"
+#include "dialogs/data/table_accept.h"
 #include "dialogs/data/table_dialog_widgets.h"
 #include "scene/ui/swatch.h"
 
@@ -58,7 +61,7 @@ Table2DDialog::Table2DDialog(Table2DDialogState state, std::function<bool(Table2
   smooth->addWidget(smoothCurveWidth_, 2, 1);
   smooth->setRowStretch(3, 1);
 
-  const TableDialogButtons buttons =
+  const OkCancelButtons buttons =
       LayOutTableDialog(this, tabs, {lineColour_, scatterColour_, smoothCurveColour_});
   // Control names of the dialog (the data page names its own).
   NameControls({
@@ -69,7 +72,6 @@ Table2DDialog::Table2DDialog(Table2DDialogState state, std::function<bool(Table2
       {buttons.cancel, "Command4"},
   });
   connect(buttons.ok, &QPushButton::clicked, this, &Table2DDialog::Command3_Click);
-  connect(buttons.cancel, &QPushButton::clicked, this, &Table2DDialog::Command4_Click);
   fromState();
 }
 
@@ -91,10 +93,10 @@ void Table2DDialog::fromState() {
   dataPage_->fromData();
   showLine_->setChecked(state_.showLine);
   lineColour_->setColour(state_.lineColour);
-  ShowComboText(lineWidth_, state_.lineWidth);
+  ShowComboText(*lineWidth_, state_.lineWidth);
   showScatter_->setChecked(state_.showScatter);
   scatterColour_->setColour(state_.scatterColour);
-  ShowComboText(scatterSize_, state_.scatterSize);
+  ShowComboText(*scatterSize_, state_.scatterSize);
   marker_->setCurrentIndex(state_.markerIndex);
   showSmoothCurve_->setChecked(state_.showSmoothCurve);
   smoothCurveColour_->setColour(state_.smoothCurveColour);
@@ -107,25 +109,20 @@ const Table2DDialogState& Table2DDialog::state() {
 }
 
 void Table2DDialog::Command3_Click() {
-  RunTableOk(this, [this] {
+  const bool accepted = RunOkHandler([this] {
     toState();
     const bool close = onOk_ ? onOk_(state_) : true;
     fromState();
     return close;
   });
+  if (accepted) accept();
 }
 
 void Table2DDialog::Command4_Click() { reject(); }
 
 void RunTable2DDialog(Table2DDialogState preset, DocumentHost& host) {
-  if (auto& runner = TableDialogRunnerSlot<Table2DDialogState>()) {
-    runner(std::move(preset), host);
-    return;
-  }
-  Table2DDialog dialog(std::move(preset),
-                       [&host](Table2DDialogState& s) { return Table2DCommandOk(s, host); },
-                       TableDialogParent());
-  dialog.exec();
+  OpenGraphDialog<Table2DDialog>(std::move(preset), Table2DCommandOk, host, TableDialogParent(),
+                                 OnCancel::Nothing);
 }
 
 }  // namespace curvanta

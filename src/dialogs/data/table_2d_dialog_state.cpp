@@ -1,6 +1,7 @@
 // OK, loading and edit filling of the 2D table dialog.
 #include "dialogs/data/table_2d_dialog_state.h"
 
+#include "dialogs/common/field_values.h"
 
 namespace curvanta {
 
@@ -21,7 +22,7 @@ TableAcceptOutcome Table2DAccept(Table2DDialogState& state) {
   const std::optional<int32_t> lineWidth = WholeNumber(state.lineWidth);
   const std::optional<int32_t> scatterSize = WholeNumber(state.scatterSize);
   if (!lineWidth || !scatterSize) {
-    out.refusal = InvalidValueMessage();
+    out.refusal = InvalidInputMessage();
     return out;
   }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogs/common/dialog_runner.h"
 #include "dialogs/data/point_table_data.h"
 #include "dialogs/data/table_accept.h"
 

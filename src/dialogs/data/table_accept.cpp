@@ -5,33 +5,24 @@
 #include <algorithm>
 
 #include "common/number_text.h"
-
-#include "dialogs/function/graph_dialog_protocol.h"
+#include "dialogs/common/dialog_texts.h"
+#include "dialogs/common/field_values.h"
+#include "dialogs/common/graph_dialog_protocol.h"
 #include "expr/input_filters.h"
 
 namespace curvanta {
-
-namespace {
-
-Message Notice(const char* text) { return Message{text, "注意", MsgIcon::Exclamation, MsgButtons::Ok}; }
-
-}  // namespace
-
-Message InvalidValueMessage() {
-  return Message{"存在不合法的表达式或数值", "出错", MsgIcon::Error, MsgButtons::Ok};
-}
 
 std::optional<Message> CheckTableCounts(const PointTableData& data, TableSize& size) {
   const bool solid = data.kind == PointTableKind::Table3D;
   const bool missing = solid ? data.rowCount.empty() || data.columnCount.empty() : data.pointCount.empty();
   // The table dialogs show this one without a title of their own.
-  if (missing) return Message{"请输入所有必需的参数", "", MsgIcon::Exclamation, MsgButtons::Ok};
+  if (missing) return Message{texts::kFillAllFields, "", MsgIcon::Exclamation};
   size = data.size();
   auto inRange = [](int32_t count) { return count >= 1 && count <= kTableCountLimit; };
   if (!inRange(size.rows) || !inRange(size.columns))
-    return Notice(solid ? "行数和列数必须在 1 到 201 之间" : "点数必须在 1 到 201 之间");
+    return NoticeMessage(solid ? "行数和列数必须在 1 到 201 之间" : "点数必须在 1 到 201 之间");
   if (int64_t(size.rows) * size.columns > data.editor.grid.pointRows())
-    return Notice("表格的行数少于点数，请先单击“重置”");
+    return NoticeMessage("表格的行数少于点数，请先单击“重置”");
   return std::nullopt;
 }
 
@@ -49,10 +40,10 @@ std::optional<Message> ReadTableCells(PointTableData& data, int32_t points,
   for (int32_t p = 0; p < points; ++p) {
     for (int32_t v = 0; v < perPoint; ++v) {
       std::string cleaned;
-      if (!CheckNumberText(grid.text(p + 1, v + 1), cleaned)) return InvalidValueMessage();
+      if (!CheckNumberText(grid.text(p + 1, v + 1), cleaned)) return InvalidInputMessage();
       grid.setText(p + 1, v + 1, cleaned);
       const std::optional<float> value = CellValue(cleaned);
-      if (!value) return InvalidValueMessage();
+      if (!value) return InvalidInputMessage();
       values[size_t(p)][size_t(v)] = *value;
     }
   }

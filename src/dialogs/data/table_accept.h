@@ -1,6 +1,6 @@
 // What the three table dialogs' OK shares: the checks of the count boxes, the reading of
 // the grid's cells into points, the outcome, the list line of an edited table, and the
-// modal showing that tests replace with a scripted runner.
+// parent of their windows.
 #pragma once
 
 #include <array>
@@ -46,9 +46,6 @@ std::optional<Message> ReadTableCells(PointTableData& data, int32_t points,
 void StoreRowOfPoints(GraphItem& item, const std::vector<std::array<float, 3>>& values);
 void FillRowOfPoints(PointTableData& data, GraphItem& table);
 
-// The refusal of a value that is not a number the dialog can store.
-Message InvalidValueMessage();
-
 // The list line of a table after an edit: its kind's label, two blanks and its name.
 std::string TableListLine(const GraphItem& table);
 
@@ -58,29 +55,5 @@ bool CommitTable(const TableAcceptOutcome& outcome, DocumentHost& host);
 
 // The parent of the table dialogs' windows (the main window's active window when unset).
 QWidget* TableDialogParent();
-
-// A replacement for a dialog's modal showing (tests drive the state without widgets).
-template <class State>
-using TableDialogRunner = std::function<void(State preset, DocumentHost& host)>;
-template <class State>
-TableDialogRunner<State>& TableDialogRunnerSlot() {
-  static TableDialogRunner<State> runner;
-  return runner;
-}
-// Installs a runner for the life of the guard.
-template <class State>
-class ScopedTableDialogRunner {
- public:
-  explicit ScopedTableDialogRunner(TableDialogRunner<State> runner)
-      : previous_(std::move(TableDialogRunnerSlot<State>())) {
-    TableDialogRunnerSlot<State>() = std::move(runner);
-  }
-  ~ScopedTableDialogRunner() { TableDialogRunnerSlot<State>() = std::move(previous_); }
-  ScopedTableDialogRunner(const ScopedTableDialogRunner&) = delete;
-  ScopedTableDialogRunner& operator=(const ScopedTableDialogRunner&) = delete;
-
- private:
-  TableDialogRunner<State> previous_;
-};
 
 }  // namespace curvanta

@@ -1,31 +1,22 @@
-// Number lists and the OK wrapper of the table dialogs.
+// The layout, names and number lists of the table dialogs.
 #include "dialogs/data/table_dialog_widgets.h"
 
 #include <QComboBox>
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/ok_cancel_row.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {
 
-TableDialogButtons LayOutTableDialog(QDialog* dialog, QTabWidget* pages,
-                                     std::initializer_list<Swatch*> swatches) {
-  TableDialogButtons b;
-  b.ok = new QPushButton(QStringLiteral("确定"), dialog);
-  b.cancel = new QPushButton(QStringLiteral("取消"), dialog);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  for (QPushButton* button : {b.ok, b.cancel}) {
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-  }
+OkCancelButtons LayOutTableDialog(QDialog* dialog, QTabWidget* pages,
+                                  std::initializer_list<Swatch*> swatches) {
   auto* v = new QVBoxLayout(dialog);
   v->addWidget(pages);
-  v->addLayout(buttons);
+  const OkCancelButtons b = AddOkCancelRow(*dialog, *v, OkDefault::No);
   for (Swatch* s : swatches)
     QObject::connect(s, &QAbstractButton::clicked, s, [s] {
       if (auto chosen = s->choose()) s->setColour(*chosen);
@@ -43,22 +34,6 @@ QComboBox* NumberCombo(int count, bool editable, QWidget* parent) {
   combo->setEditable(editable);
   for (int i = 1; i <= count; ++i) combo->addItem(QString::number(i));
   return combo;
-}
-
-void ShowComboText(QComboBox* combo, const std::string& text) {
-  const QString t = QString::fromStdString(text);
-  combo->setCurrentIndex(combo->findText(t));
-  combo->setEditText(t);
-}
-
-void RunTableOk(QDialog* dialog, const std::function<bool()>& ok) {
-  bool close = false;
-  try {
-    close = ok();
-  } catch (...) {
-    close = false;  // nothing leaves the click handler; the dialog stays open
-  }
-  if (close) dialog->accept();
 }
 
 }  // namespace curvanta

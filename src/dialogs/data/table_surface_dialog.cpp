@@ -12,7 +12,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "dialogs/common/dialog_runner.h"
+#include "dialogs/common/state_dialog.h"
 #include "dialogs/data/point_table_data_page.h"
+#include "dialogs/data/table_accept.h"
 #include "dialogs/data/table_dialog_widgets.h"
 #include "scene/material.h"
 #include "scene/ui/swatch.h"
@@ -98,7 +101,7 @@ SurfaceTableDialog::SurfaceTableDialog(PointTableData& data, SurfaceTableLook& l
   l->addWidget(smoothFrame);
   tabs->addTab(lookPage, QStringLiteral("外观"));
 
-  const TableDialogButtons buttons =
+  const OkCancelButtons buttons =
       LayOutTableDialog(this, tabs, {firstColour_, secondColour_, singleColour_});
   // Control names of the dialog (the data page names its own).
   NameControls({
@@ -111,7 +114,6 @@ SurfaceTableDialog::SurfaceTableDialog(PointTableData& data, SurfaceTableLook& l
       {buttons.cancel, "Command4"},
   });
   connect(buttons.ok, &QPushButton::clicked, this, &SurfaceTableDialog::Command3_Click);
-  connect(buttons.cancel, &QPushButton::clicked, this, &SurfaceTableDialog::Command4_Click);
 }
 
 void SurfaceTableDialog::toState() {
@@ -137,12 +139,13 @@ void SurfaceTableDialog::fromState() {
 }
 
 void SurfaceTableDialog::Command3_Click() {
-  RunTableOk(this, [this] {
+  const bool accepted = RunOkHandler([this] {
     toState();
     const bool close = onOk_ ? onOk_() : true;
     fromState();
     return close;
   });
+  if (accepted) accept();
 }
 
 void SurfaceTableDialog::Command4_Click() { reject(); }
@@ -174,25 +177,13 @@ const Table3DDialogState& Table3DDialog::state() {
 }
 
 void RunTable25DDialog(Table25DDialogState preset, DocumentHost& host) {
-  if (auto& runner = TableDialogRunnerSlot<Table25DDialogState>()) {
-    runner(std::move(preset), host);
-    return;
-  }
-  Table25DDialog dialog(std::move(preset),
-                        [&host](Table25DDialogState& s) { return Table25DCommandOk(s, host); },
-                        TableDialogParent());
-  if (dialog.exec() != QDialog::Accepted) host.refresh();  // its Cancel repaints the window
+  OpenGraphDialog<Table25DDialog>(std::move(preset), Table25DCommandOk, host, TableDialogParent(),
+                                  OnCancel::Repaint);
 }
 
 void RunTable3DDialog(Table3DDialogState preset, DocumentHost& host) {
-  if (auto& runner = TableDialogRunnerSlot<Table3DDialogState>()) {
-    runner(std::move(preset), host);
-    return;
-  }
-  Table3DDialog dialog(std::move(preset),
-                       [&host](Table3DDialogState& s) { return Table3DCommandOk(s, host); },
-                       TableDialogParent());
-  dialog.exec();
+  OpenGraphDialog<Table3DDialog>(std::move(preset), Table3DCommandOk, host, TableDialogParent(),
+                                 OnCancel::Nothing);
 }
 
 }  // namespace curvanta

@@ -2,6 +2,7 @@
 // OK's build of the table item and the filling of the dialog from a table to edit it.
 #pragma once
 
+#include "dialogs/common/dialog_runner.h"
 #include "dialogs/data/point_table_data.h"
 #include "dialogs/data/surface_table_look.h"
 #include "dialogs/data/table_accept.h"

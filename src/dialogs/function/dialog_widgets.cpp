@@ -3,10 +3,9 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace curvanta {
@@ -40,21 +39,35 @@ QGroupBox* NamedFrame(const char* name, const char* caption, QWidget* parent) {
   return frame;
 }
 
-QHBoxLayout* OkCancelRow(QWidget* dialog, std::function<void()> ok, std::function<void()> cancel) {
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  auto* okButton = new QPushButton(QString::fromUtf8("确定"), dialog);
-  okButton->setObjectName(QStringLiteral("Command1"));
-  okButton->setDefault(true);
-  auto* cancelButton = new QPushButton(QString::fromUtf8("取消"), dialog);
-  cancelButton->setObjectName(QStringLiteral("Command2"));
-  cancelButton->setAutoDefault(false);
-  row->addWidget(okButton);
-  row->addWidget(cancelButton);
-  QObject::connect(okButton, &QPushButton::clicked, dialog, [ok = std::move(ok)] { ok(); });
-  QObject::connect(cancelButton, &QPushButton::clicked, dialog,
-                   [cancel = std::move(cancel)] { cancel(); });
-  return row;
+QGroupBox* DefinitionFrame(const char* name, std::initializer_list<std::array<const char*, 2>> rows,
+                           QWidget* page) {
+  auto* frame = NamedFrame(name, "函数定义", page);
+  auto* grid = new QGridLayout(frame);
+  int row = 0;
+  for (const auto& [label, text] : rows) {
+    grid->addWidget(NamedLabel(label, "", frame), row, 0);
+    grid->addWidget(NamedText(text, frame), row, 1);
+    ++row;
+  }
+  return frame;
+}
+
+QGroupBox* RangeFrame(const char* name, std::initializer_list<std::array<const char*, 6>> rows,
+                      QWidget* page) {
+  static const char* const kTCaptions[3] = {"最小 t", "最大 t", "段数 t"};
+  auto* frame = NamedFrame(name, "变量的取值范围", page);
+  auto* grid = new QGridLayout(frame);
+  const int tRow = static_cast<int>(rows.size()) - 1;
+  int row = 0;
+  for (const auto& names : rows) {
+    for (int c = 0; c < 3; ++c) {
+      grid->addWidget(NamedLabel(names[2 * c], row == tRow ? kTCaptions[c] : "", frame), row,
+                      2 * c);
+      grid->addWidget(NamedText(names[2 * c + 1], frame), row, 2 * c + 1);
+    }
+    ++row;
+  }
+  return frame;
 }
 
 std::string TextOf(const QWidget* root, const char* name) {

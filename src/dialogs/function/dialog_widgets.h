@@ -1,15 +1,15 @@
 // Small widget helpers of the strip and 3D function dialogs: controls made with their
-// control names, the tables that pair a state field with its control, and reading and
-// showing a control found by its name.
+// control names, the frames of their function pages, the tables that pair a state field with
+// its control, and reading and showing a control found by its name.
 #pragma once
 
-#include <functional>
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 class QComboBox;
 class QGroupBox;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -34,8 +34,15 @@ QLineEdit* NamedText(const char* name, QWidget* parent);
 // A drop-down box read by position: it takes no typed text.
 QComboBox* NamedCombo(const char* name, QWidget* parent);
 QGroupBox* NamedFrame(const char* name, const char* caption, QWidget* parent);
-// "确定" (Command1, the default button) and "取消" (Command2) at the right.
-QHBoxLayout* OkCancelRow(QWidget* dialog, std::function<void()> ok, std::function<void()> cancel);
+// The frame "函数定义": one row a definition, each row {label, text} by control name, the
+// labels captioned from the state.
+QGroupBox* DefinitionFrame(const char* name, std::initializer_list<std::array<const char*, 2>> rows,
+                           QWidget* page);
+// The frame "变量的取值范围": rows of three captioned fields, each row {label, text, label,
+// text, label, text} by control name. The last row is the t row, its labels "最小 t",
+// "最大 t" and "段数 t"; the other labels are captioned from the state.
+QGroupBox* RangeFrame(const char* name, std::initializer_list<std::array<const char*, 6>> rows,
+                      QWidget* page);
 
 std::string TextOf(const QWidget* root, const char* name);
 void SetTextOf(QWidget* root, const char* name, const std::string& text);
@@ -44,15 +51,5 @@ void SetShown(QWidget* root, const char* name, bool shown);
 void SetEnabledOf(QWidget* root, const char* name, bool enabled);
 // Replaces a box's entries when they differ and selects `index` (-1: none), silently.
 void SetItems(QComboBox* box, const std::vector<std::string>& items, int index);
-
-// Runs a dialog's OK; nothing may leave the click handler, and a failure keeps it open.
-template <class State>
-bool RunOk(const std::function<bool(State&)>& onOk, State& state) {
-  try {
-    return onOk ? onOk(state) : true;
-  } catch (...) {
-    return false;
-  }
-}
 
 }  // namespace curvanta

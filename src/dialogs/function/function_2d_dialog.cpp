@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <variant>
 
-#include "common/message_service.h"
+#include "dialogs/common/field_values.h"
 #include "dialogs/function/two_row_tabs.h"
 #include "scene/ui/swatch.h"
 
@@ -183,10 +183,11 @@ const PositionControls kPositionControls[3] = {
 
 }  // namespace
 
-Function2DDialog::Function2DDialog(Function2DDialogState state, std::function<bool(Function2DDialogState&)> onOk, QWidget* parent)
-    : QDialog(parent), state_(std::move(state)), onOk_(std::move(onOk)) {
+Function2DDialog::Function2DDialog(Function2DDialogState state,
+                                   std::function<bool(Function2DDialogState&)> onOk,
+                                   QWidget* parent)
+    : StateDialog(std::move(state), std::move(onOk), parent) {
   setObjectName(QStringLiteral("Function2DDialog"));
-  setModal(true);
   BuildPages();
   FromState();
 }
@@ -283,19 +284,7 @@ void Function2DDialog::BuildPages() {
   for (int page = 2; page <= 11; ++page) tabs_->addTab(AnalysisPage(page), Q(titles[page - 2]));
   ConnectSwatches();
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  auto* ok = new QPushButton(Q("确定"), this);
-  ok->setObjectName(QStringLiteral("Command1"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(Q("取消"), this);
-  cancel->setObjectName(QStringLiteral("Command2"));
-  cancel->setAutoDefault(false);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  outer->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &Function2DDialog::Command1_Click);
-  connect(cancel, &QPushButton::clicked, this, &Function2DDialog::Command2_Click);
+  AddOkCancel(*outer);
 }
 
 QWidget* Function2DDialog::FunctionPage() {
@@ -343,17 +332,13 @@ QWidget* Function2DDialog::FunctionPage() {
   v->addWidget(frame2);
   v->addStretch();
 
-  connect(combo1, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    ToState();
-    state_.coordIndex = index;
-    ApplyCoordinateSystem(state_);
-    FromState();
+  OnPick(combo1, [](State& s, int index) {
+    s.coordIndex = index;
+    ApplyCoordinateSystem(s);
   });
-  connect(forms_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    ToState();
-    state_.formIndex = index;
-    ApplyForm(state_);
-    FromState();
+  OnPick(forms_, [](State& s, int index) {
+    s.formIndex = index;
+    ApplyForm(s);
   });
   return page;
 }
@@ -395,7 +380,7 @@ QWidget* Function2DDialog::PositionGroup(Function2DPositionGroup group, QWidget*
     ToState();
     auto refusal = AddPosition(state_, group);
     FromState();
-    ShowRefusal(refusal);
+    if (refusal) ShowRefusal(*refusal);
   });
   connect(remove, &QPushButton::clicked, this, [this, group] {
     ToState();
@@ -562,8 +547,7 @@ void Function2DDialog::FromState() {
       if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (edit->text() != value) edit->setText(value);
       } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        combo->setCurrentIndex(combo->findText(value));
-        combo->setEditText(value);
+        ShowComboText(*combo, (*text)(state_));
       } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(value);
       }
@@ -583,30 +567,5 @@ void Function2DDialog::FromState() {
     w->setEnabled(!c.enabled || c.enabled(state_));
   }
 }
-
-const Function2DDialogState& Function2DDialog::state() {
-  ToState();
-  return state_;
-}
-
-void Function2DDialog::ShowRefusal(const std::optional<curvanta::Message>& refusal) {
-  if (refusal)
-    curvanta::ShowMessage(refusal->text, refusal->title, refusal->icon, refusal->buttons);
-}
-
-void Function2DDialog::Command1_Click() {
-  ToState();
-  bool close = false;
-  try {
-    close = onOk_ ? onOk_(state_) : true;
-  } catch (...) {
-    // Nothing may leave the click handler; a failure leaves the dialog open.
-    close = false;
-  }
-  FromState();
-  if (close) accept();
-}
-
-void Function2DDialog::Command2_Click() { reject(); }
 
 }  // namespace curvanta

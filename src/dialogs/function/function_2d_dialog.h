@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "dialogs/common/state_dialog.h"
 #include "dialogs/function/function_2d_dialog_state.h"
 
 class QCheckBox;
@@ -22,19 +23,12 @@ namespace curvanta {
 class Swatch;
 class TwoRowTabs;
 
-class Function2DDialog : public QDialog {
+class Function2DDialog : public StateDialog<Function2DDialogState> {
   Q_OBJECT
 
  public:
   // `onOk` runs OK on the state; true closes the dialog as accepted.
   Function2DDialog(Function2DDialogState state, std::function<bool(Function2DDialogState&)> onOk, QWidget* parent = nullptr);
-
-  // The state as the widgets show it now.
-  const Function2DDialogState& state();
-
-  // Command1_Click and Command2_Click.
-  void Command1_Click();
-  void Command2_Click();
 
  private:
   void BuildPages();
@@ -54,12 +48,9 @@ class Function2DDialog : public QDialog {
   QWidget* Named(const char* name, QWidget* widget);
   void ConnectSwatches();
 
-  void ToState();
-  void FromState();
-  void ShowRefusal(const std::optional<curvanta::Message>& refusal);
+  void ToState() override;
+  void FromState() override;
 
-  Function2DDialogState state_;
-  std::function<bool(Function2DDialogState&)> onOk_;
   TwoRowTabs* tabs_ = nullptr;
   QComboBox* forms_ = nullptr;                // the form list, refilled by system and mode
   std::map<std::string, QWidget*> controls_;  // every named control

@@ -2,6 +2,8 @@
 // the analysis options, the position lists and the create presets.
 #include <algorithm>
 
+#include "dialogs/common/dialog_texts.h"
+#include "dialogs/common/field_values.h"
 #include "dialogs/function/function_2d_dialog_state.h"
 #include "expr/input_filters.h"
 
@@ -132,10 +134,8 @@ std::optional<curvanta::Message> AddPosition(Function2DDialogState& s,
                                              Function2DPositionGroup group) {
   Function2DPositionList& list = s.positions(group);
   std::string cleaned;
-  if (!CheckNumberText(list.input, cleaned))
-    return curvanta::Message{"存在不合法的表达式或数值", "出错", curvanta::MsgIcon::Error};
-  if (list.entries.size() >= 50)
-    return curvanta::Message{"最多只能添加 50 个位置", "注意", curvanta::MsgIcon::Exclamation};
+  if (!CheckNumberText(list.input, cleaned)) return InvalidInputMessage();
+  if (list.entries.size() >= 50) return NoticeMessage(texts::kAtMost50Positions);
   list.entries.push_back(cleaned);
   list.input.clear();
   return std::nullopt;

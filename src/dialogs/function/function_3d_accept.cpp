@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "dialogs/function/field_values.h"
+#include "dialogs/common/dialog_texts.h"
+#include "dialogs/common/field_values.h"
 
 namespace curvanta {
 
@@ -14,10 +15,10 @@ namespace {
 int32_t GraphTypeOf(const Function3DDialogState& s) {
   if (s.type < 0 || s.type >= static_cast<int>(s.typeItems.size())) return 0;
   const std::string& text = s.typeItems[static_cast<size_t>(s.type)];
-  if (text == "曲线") return 1;
-  if (text == "曲面") return 2;
-  if (text == "曲线动画") return 11;
-  if (text == "曲面动画") return 12;
+  if (text == "曲线") return GraphKind::Curve3D;
+  if (text == "曲面") return GraphKind::Surface3D;
+  if (text == "曲线动画") return GraphKind::Curve3DAnim;
+  if (text == "曲面动画") return GraphKind::Surface3DAnim;
   return 0;
 }
 
@@ -27,9 +28,10 @@ std::vector<const std::string*> RequiredFields(const Function3DDialogState& s, b
   std::vector<const std::string*> fields = {&s.expression};
   if (parametric) fields.insert(fields.end(), {&s.secondExpression, &s.thirdExpression});
   fields.insert(fields.end(), {&s.minU, &s.maxU, &s.segmentsU});
-  const bool surface = graphType == 2 || graphType == 12;
+  const bool surface = graphType == GraphKind::Surface3D || graphType == GraphKind::Surface3DAnim;
   if (surface) fields.insert(fields.end(), {&s.minV, &s.maxV, &s.segmentsV});
-  if (graphType == 11 || graphType == 12) fields.insert(fields.end(), {&s.minT, &s.maxT, &s.stepsT});
+  if (graphType == GraphKind::Curve3DAnim || graphType == GraphKind::Surface3DAnim)
+    fields.insert(fields.end(), {&s.minT, &s.maxT, &s.stepsT});
   return fields;
 }
 
@@ -58,7 +60,7 @@ Function3DAcceptOutcome Function3DAccept(Function3DDialogState& s, int32_t provi
   }
   if (s.animated) {
     if (!s.stepsT.empty() && !IsWholeNumber(s.stepsT)) return refuse(InvalidInputMessage());
-    if (!(LeadingCount(s.stepsT) > 1)) return refuse(NoticeMessage("段数 t 必须大于 1"));
+    if (!(LeadingCount(s.stepsT) > 1)) return refuse(NoticeMessage(texts::kSegmentsTAboveOne));
   }
 
   out.graphModeSet = true;
@@ -72,18 +74,20 @@ Function3DAcceptOutcome Function3DAccept(Function3DDialogState& s, int32_t provi
 
   // Required fields. A type that does not belong to the mode, or none, has no list of its
   // own; it is refused here too rather than built into a graph no drawing knows.
-  const bool typeOfMode = s.animated ? (graphType == 11 || graphType == 12)
-                                     : (graphType == 1 || graphType == 2);
-  if (!typeOfMode) return refuse(NoticeMessage("请输入所有必需的参数"));
+  const bool typeOfMode =
+      s.animated ? (graphType == GraphKind::Curve3DAnim || graphType == GraphKind::Surface3DAnim)
+                 : (graphType == GraphKind::Curve3D || graphType == GraphKind::Surface3D);
+  if (!typeOfMode) return refuse(NoticeMessage(texts::kFillAllFields));
   for (const std::string* field : RequiredFields(s, parametric, graphType)) {
-    if (field->empty()) return refuse(NoticeMessage("请输入所有必需的参数"));
+    if (field->empty()) return refuse(NoticeMessage(texts::kFillAllFields));
   }
 
   // Segments, u before v; a text that is not one number as a whole is refused.
   const bool surface = graphType != 1 && graphType != 11;
   if (!IsWholeNumber(s.segmentsU)) return refuse(InvalidInputMessage());
   if (!(LeadingCount(s.segmentsU) > 1))
-    return refuse(NoticeMessage(parametric ? "段数 u 必须大于 1" : "段数 x,y,a,r 或 b 必须大于1"));
+    return refuse(
+        NoticeMessage(parametric ? texts::kSegmentsUAboveOne : "段数 x,y,a,r 或 b 必须大于1"));
   if (surface) {
     if (!IsWholeNumber(s.segmentsV)) return refuse(InvalidInputMessage());
     if (!(LeadingCount(s.segmentsV) > 1))
@@ -123,18 +127,18 @@ Function3DAcceptOutcome Function3DAccept(Function3DDialogState& s, int32_t provi
     const auto highV = FieldSingle(s.maxV);
     const auto countV = FieldCount(s.segmentsV);
     if (!lowV || !highV || !countV) return refuse(InvalidInputMessage());
-    if (!(*lowV < *highV)) return refuse(NoticeMessage("最小值必须小于最大值"));
+    if (!(*lowV < *highV)) return refuse(NoticeMessage(texts::kMinBelowMax));
     minV = *lowV;
     maxV = *highV;
     stepV = *countV;
   }
-  if (!(*minU < *maxU)) return refuse(NoticeMessage("最小值必须小于最大值"));
+  if (!(*minU < *maxU)) return refuse(NoticeMessage(texts::kMinBelowMax));
 
   auto item = GraphItem::Init(provisionalID, s.name, graphType, coordType, expX, expY, expZ,
                               *stepU, stepV, *minU, *maxU, minV, maxV, fill.fillStyle,
                               fill.firstColor, fill.secondColor, 0, 0, s.look.material,
                               s.look.model, s.look.smoothness, false, false, false, 0);
-  item->FunForm = parametric ? 3 : 2;
+  item->FunForm = parametric ? FormKind::Parametric : FormKind::Explicit;
   // The overlay boxes count whether or not they are enabled.
   item->ShowColormap = s.colourMap;
   item->ShowContour = s.contours;
@@ -149,7 +153,7 @@ Function3DAcceptOutcome Function3DAccept(Function3DDialogState& s, int32_t provi
     const auto minT = FieldSingle(s.minT);
     const auto maxT = FieldSingle(s.maxT);
     if (!minT || !maxT) return refuse(InvalidInputMessage());
-    if (!(*minT < *maxT)) return refuse(NoticeMessage("最小 t 必须小于最大 t"));
+    if (!(*minT < *maxT)) return refuse(NoticeMessage(texts::kMinTBelowMaxT));
     item->Animation = true;
     item->MinT = *minT;
     item->MaxT = *maxT;
@@ -161,15 +165,18 @@ Function3DAcceptOutcome Function3DAccept(Function3DDialogState& s, int32_t provi
 std::string Function3DEditLineText(const GraphItem& g) {
   std::string label;
   switch (g.GraphType) {
-    case 1: label = "三维曲线  "; break;
-    case 2: label = "三维曲面  "; break;
-    case 11: label = "三维曲线动画  "; break;
-    case 12: label = "三维曲面动画  "; break;
+    case GraphKind::Curve3D: label = "三维曲线  "; break;
+    case GraphKind::Surface3D: label = "三维曲面  "; break;
+    case GraphKind::Curve3DAnim: label = "三维曲线动画  "; break;
+    case GraphKind::Surface3DAnim: label = "三维曲面动画  "; break;
     default: return "";
   }
-  if (g.FunForm == 2) return label + (g.CoordType == 5 ? "r=" : "z=") + g.ExpressZ;
-  if (g.CoordType == 4) return label + "a=" + g.ExpressX + ", r=" + g.ExpressY + ", z=" + g.ExpressZ;
-  if (g.CoordType == 5) return label + "a=" + g.ExpressX + ", b=" + g.ExpressY + ", r=" + g.ExpressZ;
+  if (g.FunForm == FormKind::Explicit)
+    return label + (g.CoordType == CoordKind::Spherical ? "r=" : "z=") + g.ExpressZ;
+  if (g.CoordType == CoordKind::Cylindrical)
+    return label + "a=" + g.ExpressX + ", r=" + g.ExpressY + ", z=" + g.ExpressZ;
+  if (g.CoordType == CoordKind::Spherical)
+    return label + "a=" + g.ExpressX + ", b=" + g.ExpressY + ", r=" + g.ExpressZ;
   return label + "x=" + g.ExpressX + ", y=" + g.ExpressY + ", z=" + g.ExpressZ;
 }
 

@@ -55,9 +55,8 @@ const char* const kTRow[] = {"Label8", "Text11", "Label9", "Text12", "Label10", 
 Function3DDialog::Function3DDialog(Function3DDialogState state,
                                    std::function<bool(Function3DDialogState&)> onOk,
                                    QWidget* parent)
-    : QDialog(parent), state_(std::move(state)), onOk_(std::move(onOk)) {
+    : StateDialog(std::move(state), std::move(onOk), parent) {
   setObjectName(QStringLiteral("Function3DDialog"));
-  setModal(true);
   auto* outer = new QVBoxLayout(this);
   auto* tabs = new TwoRowTabs(3, this);
   tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -65,7 +64,7 @@ Function3DDialog::Function3DDialog(Function3DDialogState state,
   look_ = std::make_unique<SurfaceLookPages>(tabs);
   tabs->addTab(OverlayPage(), QString::fromUtf8("叠加图形"));
   outer->addWidget(tabs);
-  outer->addLayout(OkCancelRow(this, [this] { Command1_Click(); }, [this] { Command2_Click(); }));
+  AddOkCancel(*outer);
   FromState();
 }
 
@@ -90,47 +89,26 @@ QWidget* Function3DDialog::FunctionPage() {
   top->addWidget(forms_, 3, 1);
   v->addLayout(top);
 
-  auto* definition = NamedFrame("Frame3", "函数定义", page);
-  auto* d = new QGridLayout(definition);
-  const char* const rows[3][2] = {{"Label2", "Text2"}, {"Label3", "Text3"}, {"Label4", "Text4"}};
-  for (int row = 0; row < 3; ++row) {
-    d->addWidget(NamedLabel(rows[row][0], "", definition), row, 0);
-    d->addWidget(NamedText(rows[row][1], definition), row, 1);
-  }
-  v->addWidget(definition);
-
-  auto* ranges = NamedFrame("Frame4", "变量的取值范围", page);
-  auto* r = new QGridLayout(ranges);
-  const char* const grid[3][6] = {{"Label17", "Text5", "Label18", "Text6", "Label19", "Text7"},
-                                  {"Label20", "Text8", "Label21", "Text9", "Label22", "Text10"},
-                                  {"Label8", "Text11", "Label9", "Text12", "Label10", "Text13"}};
-  const char* const tCaptions[3] = {"最小 t", "最大 t", "段数 t"};
-  for (int row = 0; row < 3; ++row) {
-    for (int c = 0; c < 3; ++c) {
-      r->addWidget(NamedLabel(grid[row][2 * c], row == 2 ? tCaptions[c] : "", ranges), row, 2 * c);
-      r->addWidget(NamedText(grid[row][2 * c + 1], ranges), row, 2 * c + 1);
-    }
-  }
-  v->addWidget(ranges);
+  v->addWidget(DefinitionFrame(
+      "Frame3", {{"Label2", "Text2"}, {"Label3", "Text3"}, {"Label4", "Text4"}}, page));
+  v->addWidget(RangeFrame("Frame4",
+                          {{"Label17", "Text5", "Label18", "Text6", "Label19", "Text7"},
+                           {"Label20", "Text8", "Label21", "Text9", "Label22", "Text10"},
+                           {"Label8", "Text11", "Label9", "Text12", "Label10", "Text13"}},
+                          page));
   v->addStretch();
 
-  connect(systems_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    ToState();
-    state_.coordSystem = index;
-    Function3DSystemChosen(state_);
-    FromState();
+  OnPick(systems_, [](S& s, int index) {
+    s.coordSystem = index;
+    Function3DSystemChosen(s);
   });
-  connect(types_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    ToState();
-    state_.type = index;
-    Function3DTypeChosen(state_);
-    FromState();
+  OnPick(types_, [](S& s, int index) {
+    s.type = index;
+    Function3DTypeChosen(s);
   });
-  connect(forms_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    ToState();
-    state_.form = index;
-    Function3DFormChosen(state_);
-    FromState();
+  OnPick(forms_, [](S& s, int index) {
+    s.form = index;
+    Function3DFormChosen(s);
   });
   return page;
 }
@@ -179,19 +157,5 @@ void Function3DDialog::FromState() {
   }
   look_->Show(state_.look);
 }
-
-const Function3DDialogState& Function3DDialog::state() {
-  ToState();
-  return state_;
-}
-
-void Function3DDialog::Command1_Click() {
-  ToState();
-  const bool close = RunOk(onOk_, state_);
-  FromState();
-  if (close) accept();
-}
-
-void Function3DDialog::Command2_Click() { reject(); }
 
 }  // namespace curvanta

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/common/state_dialog.h"
 #include "dialogs/function/function_3d_dialog_state.h"
 
 class QCheckBox;
@@ -18,7 +19,7 @@ namespace curvanta {
 
 class SurfaceLookPages;
 
-class Function3DDialog : public QDialog {
+class Function3DDialog : public StateDialog<Function3DDialogState> {
   Q_OBJECT
 
  public:
@@ -36,11 +37,9 @@ class Function3DDialog : public QDialog {
  private:
   QWidget* FunctionPage();
   QWidget* OverlayPage();
-  void ToState();
-  void FromState();
+  void ToState() override;
+  void FromState() override;
 
-  Function3DDialogState state_;
-  std::function<bool(Function3DDialogState&)> onOk_;
   std::unique_ptr<SurfaceLookPages> look_;
   QComboBox* systems_ = nullptr;
   QComboBox* types_ = nullptr;

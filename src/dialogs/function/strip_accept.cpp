@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "common/number_text.h"
-#include "dialogs/function/field_values.h"
+#include "dialogs/common/dialog_texts.h"
+#include "dialogs/common/field_values.h"
 
 namespace curvanta {
 
@@ -26,7 +27,7 @@ StripAcceptOutcome StripAccept(StripDialogState& s, int32_t provisionalID) {
     for (std::string* field : {&s.minT, &s.maxT}) {
       if (!FilterNumberField(*field)) return refuse(InvalidInputMessage());
     }
-    if (!(LeadingCount(s.stepsT) > 1)) return refuse(NoticeMessage("段数 t 必须大于 1"));
+    if (!(LeadingCount(s.stepsT) > 1)) return refuse(NoticeMessage(texts::kSegmentsTAboveOne));
   }
 
   const SurfaceFill fill = FillOf(s.look);
@@ -44,27 +45,30 @@ StripAcceptOutcome StripAccept(StripDialogState& s, int32_t provisionalID) {
   if (parametric) required.push_back(&s.secondExpression);
   if (s.animated) required.insert(required.end(), {&s.minT, &s.maxT, &s.stepsT});
   for (const std::string* field : required) {
-    if (field->empty()) return refuse(NoticeMessage("请输入所有必需的参数"));
+    if (field->empty()) return refuse(NoticeMessage(texts::kFillAllFields));
   }
   if (!(LeadingCount(s.segments) > 1))
-    return refuse(NoticeMessage(parametric ? "段数 u 必须大于 1" : "段数 x 必须大于 1"));
+    return refuse(
+        NoticeMessage(parametric ? texts::kSegmentsUAboveOne : texts::kSegmentsXAboveOne));
   if (!(FieldNumber(s.minimum) < FieldNumber(s.maximum)))
-    return refuse(NoticeMessage(parametric ? "最小 u 必须小于最大 u" : "最小 x 必须小于最大 x"));
+    return refuse(NoticeMessage(parametric ? texts::kMinUBelowMaxU : texts::kMinXBelowMaxX));
 
   const auto minV = FieldSingle(s.minimum);
   const auto maxV = FieldSingle(s.maximum);
   const auto stepV = FieldCount(s.segments);
   if (!minV || !maxV || !stepV) return refuse(InvalidInputMessage());
-  const std::string variable = coordType == 1 ? "x" : coordType == 2 ? "a" : "";
+  const std::string variable = coordType == CoordKind::Plane   ? "x"
+                               : coordType == CoordKind::Polar ? "a"
+                                                               : "";
   const std::string expY = parametric ? s.expression : variable;
   const std::string expZ = parametric ? s.secondExpression : s.expression;
 
   // A strip is two rows of points, front and back: u runs from 0 to 3 in one step.
-  auto item = GraphItem::Init(provisionalID, s.name, 3, coordType, "0", expY, expZ, 1, *stepV,
-                              0.0f, 3.0f, *minV, *maxV, fill.fillStyle, fill.firstColor,
-                              fill.secondColor, 1, 1, s.look.material, s.look.model,
-                              s.look.smoothness, false, false, false, 0);
-  item->FunForm = parametric ? 3 : 2;
+  auto item = GraphItem::Init(provisionalID, s.name, GraphKind::Strip25D, coordType, "0", expY,
+                              expZ, 1, *stepV, 0.0f, 3.0f, *minV, *maxV, fill.fillStyle,
+                              fill.firstColor, fill.secondColor, 1, 1, s.look.material,
+                              s.look.model, s.look.smoothness, false, false, false, 0);
+  item->FunForm = parametric ? FormKind::Parametric : FormKind::Explicit;
 
   if (s.animated) {
     out.playbackEnabled = true;
@@ -73,9 +77,9 @@ StripAcceptOutcome StripAccept(StripDialogState& s, int32_t provisionalID) {
     const auto minT = FieldSingle(s.minT);
     const auto maxT = FieldSingle(s.maxT);
     if (!minT || !maxT) return refuse(InvalidInputMessage());
-    if (!(*minT < *maxT)) return refuse(NoticeMessage("最小 t 必须小于最大 t"));
+    if (!(*minT < *maxT)) return refuse(NoticeMessage(texts::kMinTBelowMaxT));
     item->Animation = true;
-    item->GraphType = 10;
+    item->GraphType = GraphKind::Strip25DAnim;
     item->MinT = *minT;
     item->MaxT = *maxT;
   }
@@ -84,12 +88,13 @@ StripAcceptOutcome StripAccept(StripDialogState& s, int32_t provisionalID) {
 }
 
 std::string StripEditLineText(const GraphItem& g) {
-  const std::string label = g.GraphType == 10 ? "二维半条带动画  " : "二维半条带  ";
-  if (g.FunForm == 3) {
-    if (g.CoordType == 1) return label + "x=" + g.ExpressY + ", y=" + g.ExpressZ;
+  const std::string label =
+      g.GraphType == GraphKind::Strip25DAnim ? "二维半条带动画  " : "二维半条带  ";
+  if (g.FunForm == FormKind::Parametric) {
+    if (g.CoordType == CoordKind::Plane) return label + "x=" + g.ExpressY + ", y=" + g.ExpressZ;
     return label + "a=" + g.ExpressY + ", r=" + g.ExpressZ;
   }
-  return label + (g.CoordType == 1 ? "y=" : "r=") + g.ExpressZ;
+  return label + (g.CoordType == CoordKind::Plane ? "y=" : "r=") + g.ExpressZ;
 }
 
 }  // namespace curvanta

@@ -40,16 +40,15 @@ const char* const kTRow[] = {"Label4", "Label6", "Label8", "Text4", "Text8", "Te
 
 StripDialog::StripDialog(StripDialogState state, std::function<bool(StripDialogState&)> onOk,
                          QWidget* parent)
-    : QDialog(parent), state_(std::move(state)), onOk_(std::move(onOk)) {
+    : StateDialog(std::move(state), std::move(onOk), parent) {
   setObjectName(QStringLiteral("StripDialog"));
-  setModal(true);
   auto* outer = new QVBoxLayout(this);
   auto* tabs = new TwoRowTabs(4, this);
   tabs->setObjectName(QStringLiteral("SSTab1"));
   tabs->addTab(FunctionPage(), QString::fromUtf8("函数"));
   look_ = std::make_unique<SurfaceLookPages>(tabs);
   outer->addWidget(tabs);
-  outer->addLayout(OkCancelRow(this, [this] { Command1_Click(); }, [this] { Command2_Click(); }));
+  AddOkCancel(*outer);
   FromState();
 }
 
@@ -70,39 +69,20 @@ QWidget* StripDialog::FunctionPage() {
   top->addWidget(forms_, 2, 1);
   v->addLayout(top);
 
-  auto* definition = NamedFrame("Frame3", "函数定义", page);
-  auto* d = new QGridLayout(definition);
-  d->addWidget(NamedLabel("Label2", "", definition), 0, 0);
-  d->addWidget(NamedText("Text2", definition), 0, 1);
-  d->addWidget(NamedLabel("Label3", "", definition), 1, 0);
-  d->addWidget(NamedText("Text3", definition), 1, 1);
-  v->addWidget(definition);
-
-  auto* ranges = NamedFrame("Frame4", "变量的取值范围", page);
-  auto* r = new QGridLayout(ranges);
-  const char* const rows[2][6] = {{"Label17", "Text5", "Label18", "Text6", "Label19", "Text7"},
-                                  {"Label4", "Text4", "Label6", "Text8", "Label8", "Text9"}};
-  const char* const tCaptions[3] = {"最小 t", "最大 t", "段数 t"};
-  for (int row = 0; row < 2; ++row) {
-    for (int c = 0; c < 3; ++c) {
-      r->addWidget(NamedLabel(rows[row][2 * c], row == 1 ? tCaptions[c] : "", ranges), row, 2 * c);
-      r->addWidget(NamedText(rows[row][2 * c + 1], ranges), row, 2 * c + 1);
-    }
-  }
-  v->addWidget(ranges);
+  v->addWidget(DefinitionFrame("Frame3", {{"Label2", "Text2"}, {"Label3", "Text3"}}, page));
+  v->addWidget(RangeFrame("Frame4",
+                          {{"Label17", "Text5", "Label18", "Text6", "Label19", "Text7"},
+                           {"Label4", "Text4", "Label6", "Text8", "Label8", "Text9"}},
+                          page));
   v->addStretch();
 
-  connect(systems_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    ToState();
-    state_.coordSystem = index;
-    StripSystemChosen(state_);
-    FromState();
+  OnPick(systems_, [](S& s, int index) {
+    s.coordSystem = index;
+    StripSystemChosen(s);
   });
-  connect(forms_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    ToState();
-    state_.form = index;
-    StripFormChosen(state_);
-    FromState();
+  OnPick(forms_, [](S& s, int index) {
+    s.form = index;
+    StripFormChosen(s);
   });
   return page;
 }
@@ -129,19 +109,5 @@ void StripDialog::FromState() {
   SetEnabledOf(this, "Text9", state_.stepsTEnabled);
   look_->Show(state_.look);
 }
-
-const StripDialogState& StripDialog::state() {
-  ToState();
-  return state_;
-}
-
-void StripDialog::Command1_Click() {
-  ToState();
-  const bool close = RunOk(onOk_, state_);
-  FromState();
-  if (close) accept();
-}
-
-void StripDialog::Command2_Click() { reject(); }
 
 }  // namespace curvanta

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/common/state_dialog.h"
 #include "dialogs/function/strip_dialog_state.h"
 
 class QComboBox;
@@ -19,7 +20,7 @@ namespace curvanta {
 
 class SurfaceLookPages;
 
-class StripDialog : public QDialog {
+class StripDialog : public StateDialog<StripDialogState> {
   Q_OBJECT
 
  public:
@@ -36,11 +37,9 @@ class StripDialog : public QDialog {
 
  private:
   QWidget* FunctionPage();
-  void ToState();
-  void FromState();
+  void ToState() override;
+  void FromState() override;
 
-  StripDialogState state_;
-  std::function<bool(StripDialogState&)> onOk_;
   std::unique_ptr<SurfaceLookPages> look_;
   QComboBox* systems_ = nullptr;
   QComboBox* forms_ = nullptr;

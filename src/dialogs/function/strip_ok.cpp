@@ -2,8 +2,7 @@
 #include "dialogs/function/strip_ok.h"
 
 #include "common/globals.h"
-#include "common/message_service.h"
-#include "dialogs/function/graph_dialog_protocol.h"
+#include "dialogs/common/graph_dialog_protocol.h"
 #include "dialogs/function/strip_accept.h"
 #include "dialogs/function/strip_dialog.h"
 
@@ -12,24 +11,11 @@ namespace curvanta {
 bool StripCommandOk(StripDialogState& state, DocumentHost& host) {
   StripAcceptOutcome out = StripAccept(state, LastGraphID);
   if (out.playbackEnabled) host.enablePlayback();
-  if (out.refusal) {
-    ShowMessage(out.refusal->text, out.refusal->title, out.refusal->icon, out.refusal->buttons);
-    return false;
-  }
-  CommitOptions options;
-  options.editLine = [](const GraphItem& graph) { return StripEditLineText(graph); };
-  return CommitGraph(out.item, options, host);
+  return CommitAccepted(out.refusal, out.item, StripEditLineText, host);
 }
 
 void RunStripDialog(StripDialogState preset, DocumentHost& host) {
-  if (auto& runner = InstalledDialogRunner<StripDialogState>()) {
-    runner(std::move(preset), host);
-    return;
-  }
-  StripDialog dialog(std::move(preset),
-                     [&host](StripDialogState& s) { return StripCommandOk(s, host); },
-                     DialogParent());
-  if (dialog.exec() != QDialog::Accepted) host.refresh();  // Cancel repaints the window
+  OpenGraphDialog<StripDialog>(std::move(preset), StripCommandOk, host, DialogParent());
 }
 
 }  // namespace curvanta

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/document_host.h"
-#include "dialogs/function/dialog_runner.h"
+#include "dialogs/common/dialog_runner.h"
 #include "dialogs/function/strip_dialog_state.h"
 
 namespace curvanta {

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/globals.h"
+#include "common/ui/ok_cancel_row.h"
 #include "common/ui/qt_message_service.h"
 #include "scene/ui/settings_dialogs.h"
 #include "scene/ui/swatch.h"
@@ -37,20 +38,8 @@ QCheckBox* NamedCheck(const QString& name, const QString& text, QWidget* parent)
 
 // OK (default, Enter) and Cancel (Esc) at the foot of a dialog.
 void AddButtons(QDialog* dialog, QVBoxLayout* layout) {
-  auto* row = new QHBoxLayout();
-  row->addStretch(1);
-  auto* ok = new QPushButton(QStringLiteral("确定"), dialog);
-  ok->setObjectName(QStringLiteral("Command1"));
-  ok->setDefault(true);
-  ok->setAutoDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("取消"), dialog);
-  cancel->setObjectName(QStringLiteral("Command2"));
-  cancel->setAutoDefault(false);
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  layout->addLayout(row);
-  QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  const OkCancelButtons buttons = AddOkCancelRow(*dialog, *layout);
+  QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &QDialog::accept);
 }
 
 QTabWidget* NewTabs(QWidget* parent) {

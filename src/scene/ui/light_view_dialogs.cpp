@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/ui/ok_cancel_row.h"
 #include "common/ui/qt_message_service.h"
 #include "scene/scene_globals.h"
 #include "scene/ui/settings_dialogs.h"
@@ -20,20 +21,10 @@ namespace curvanta {
 
 namespace {
 
+// OK (default, Enter) and Cancel (Esc) at the foot of a dialog.
 void AddOkCancel(QDialog* dialog, QVBoxLayout* layout) {
-  auto* row = new QHBoxLayout();
-  row->addStretch(1);
-  auto* ok = new QPushButton(QStringLiteral("确定"), dialog);
-  ok->setObjectName(QStringLiteral("Command1"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("取消"), dialog);
-  cancel->setObjectName(QStringLiteral("Command2"));
-  cancel->setAutoDefault(false);
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  layout->addLayout(row);
-  QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  const OkCancelButtons buttons = AddOkCancelRow(*dialog, *layout);
+  QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &QDialog::accept);
 }
 
 QLabel* NamedLabel(int number, const QString& text, QWidget* parent) {

@@ -11,10 +11,12 @@
 
 namespace curvanta {
 
-// "存在不合法的表达式或数值", title "出错".
+// "存在不合法的表达式或数值", title "出错", the error icon.
 Message InvalidInputMessage();
 // A warning titled "注意" with the exclamation icon.
 Message NoticeMessage(const std::string& text);
+// Shows a refusal through the message service.
+void ShowRefusal(const Message& refusal);
 
 // The character filters; on success the cleaned text replaces the field's text.
 bool FilterExpressionField(std::string& field);

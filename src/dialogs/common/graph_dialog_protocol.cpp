@@ -1,10 +1,11 @@
 // Adding a dialog's graph to the document or copying it into the edited graph.
-#include "dialogs/function/graph_dialog_protocol.h"
+#include "dialogs/common/graph_dialog_protocol.h"
 
 #include <limits>
 #include <vector>
 
 #include "common/globals.h"
+#include "dialogs/common/field_values.h"
 #include "scene/scene_globals.h"
 
 namespace curvanta {
@@ -79,6 +80,17 @@ bool CommitGraph(const std::shared_ptr<GraphItem>& item, const CommitOptions& op
   EditMode = false;
   host.refresh();
   return true;
+}
+
+bool CommitAccepted(const std::optional<Message>& refusal, const std::shared_ptr<GraphItem>& item,
+                    const EditLineText& editLine, DocumentHost& host) {
+  if (refusal) {
+    ShowRefusal(*refusal);
+    return false;
+  }
+  CommitOptions options;
+  options.editLine = editLine;
+  return CommitGraph(item, options, host);
 }
 
 }  // namespace curvanta

@@ -5,18 +5,23 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/document_host.h"
+#include "common/message_service.h"
 #include "graph/graph_item.h"
 
 namespace curvanta {
+
+// The text an edited graph's list line takes.
+using EditLineText = std::function<std::string(const GraphItem&)>;
 
 struct CommitOptions {
   // Tables of points: copied with TabEqualTo and never sampled.
   bool table = false;
   // The new text of an edited graph's list line.
-  std::function<std::string(const GraphItem&)> editLine;
+  EditLineText editLine;
 };
 
 // Steps after the build. A new graph gets LastGraphID + 1 and joins both scenes only when
@@ -25,7 +30,12 @@ struct CommitOptions {
 // both scenes, is sampled, gets its new line, and the drawing is rebuilt. True on success:
 // EditMode is then False and the main window repainted, and the dialog closes.
 bool CommitGraph(const std::shared_ptr<GraphItem>& item, const CommitOptions& options,
-                 curvanta::DocumentHost& host);
+                 DocumentHost& host);
+
+// The end of a graph dialog's OK: shows the refusal, or hands the built graph to CommitGraph
+// with the text its edited line takes. True when the dialog closes.
+bool CommitAccepted(const std::optional<Message>& refusal, const std::shared_ptr<GraphItem>& item,
+                    const EditLineText& editLine, DocumentHost& host);
 
 // GetPoints that never lets an exception out (an unexpected fault counts as a failure).
 bool SampleSafely(GraphItem& item);

@@ -1,19 +1,27 @@
 // Field filters, numbers and shared messages of the graph dialogs.
-#include "dialogs/function/field_values.h"
+#include "dialogs/common/field_values.h"
 
 #include <cfloat>
 #include <cmath>
 #include <limits>
 
 #include "common/number_text.h"
+#include "dialogs/common/dialog_texts.h"
+#include "expr/engine_texts.h"
 #include "expr/input_filters.h"
 
 namespace curvanta {
 
-Message InvalidInputMessage() { return Message{"存在不合法的表达式或数值", "出错", MsgIcon::Error}; }
+Message InvalidInputMessage() {
+  return Message{texts::kInvalidInput, texts::kEvalTitle, MsgIcon::Error};
+}
 
 Message NoticeMessage(const std::string& text) {
-  return Message{text, "注意", MsgIcon::Exclamation};
+  return Message{text, texts::kNoticeTitle, MsgIcon::Exclamation};
+}
+
+void ShowRefusal(const Message& refusal) {
+  ShowMessage(refusal.text, refusal.title, refusal.icon, refusal.buttons);
 }
 
 bool FilterExpressionField(std::string& field) {

@@ -1,0 +1,28 @@
+// The "确定" and "取消" row at the foot of the program's dialogs, and the names its buttons
+// are found by.
+#pragma once
+
+class QBoxLayout;
+class QDialog;
+class QPushButton;
+
+namespace curvanta {
+
+// The buttons' object names (a dialog may rename them).
+inline constexpr char kOkButton[] = "Command1";
+inline constexpr char kCancelButton[] = "Command2";
+
+struct OkCancelButtons {
+  QPushButton* ok = nullptr;
+  QPushButton* cancel = nullptr;
+};
+
+// Whether OK is the dialog's default button, the one Enter presses.
+enum class OkDefault { Yes, No };
+
+// Appends a row to `layout` with "确定" and then "取消" at its right, named kOkButton and
+// kCancelButton. Cancel rejects the dialog and is never pressed by Enter; the caller wires OK.
+OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout,
+                               OkDefault okDefault = OkDefault::Yes);
+
+}  // namespace curvanta
