@@ -10,9 +10,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/about_controls.h"
+#include "common/program_texts.h"
 #include "platform/url_opener.h"
 
 namespace curvanta {
+
+using namespace about_controls;
 
 namespace {
 
@@ -53,7 +57,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   lblTitle->setFont(titleFont);
 
   Label1 = new QLabel(QString::fromLatin1(kProductWebAddress), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setObjectName(QLatin1String(kWebAddress));
   Label1->setCursor(Qt::PointingHandCursor);
   QFont linkFont = Label1->font();
   linkFont.setUnderline(true);
@@ -64,9 +68,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   Label1->installEventFilter(this);
 
   auto* line1 = new EtchedLine(this);
-  line1->setObjectName(QStringLiteral("Line1"));
+  line1->setObjectName(QLatin1String(kRule));
 
-  cmdOK = new QPushButton(QStringLiteral("确定"), this);
+  cmdOK = new QPushButton(QString::fromUtf8(texts::kOk), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

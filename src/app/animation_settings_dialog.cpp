@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/animation_settings_controls.h"
 #include "common/ui/ok_cancel_row.h"
 #include "dialogs/common/field_values.h"
 
 namespace curvanta {
+
+using namespace animation_settings_controls;
 
 namespace {
 
@@ -31,13 +34,13 @@ AnimationSettingsDialog::AnimationSettingsDialog(const AnimationSettingsState& s
   auto* outer = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   auto* frameLabel = new QLabel(QStringLiteral("帧数"), this);
-  frameLabel->setObjectName(QStringLiteral("Label1"));
+  frameLabel->setObjectName(QLatin1String(kFrameCountLabel));
   frameCount_ = new QLineEdit(QString::fromStdString(state.frameCount), this);
-  frameCount_->setObjectName(QStringLiteral("Text1"));
+  frameCount_->setObjectName(QLatin1String(kFrameCount));
   auto* speedLabel = new QLabel(QStringLiteral("速度(帧/秒)"), this);
-  speedLabel->setObjectName(QStringLiteral("Label2"));
+  speedLabel->setObjectName(QLatin1String(kSpeedLabel));
   speed_ = new QLineEdit(QString::fromStdString(state.speed), this);
-  speed_->setObjectName(QStringLiteral("Text2"));
+  speed_->setObjectName(QLatin1String(kSpeed));
   grid->addWidget(frameLabel, 0, 0);
   grid->addWidget(frameCount_, 0, 1);
   grid->addWidget(speedLabel, 1, 0);

@@ -31,7 +31,7 @@
 #include "app/toolbar_icons.h"
 #include "common/globals.h"
 #include "common/message_service.h"
-#include "common/message_titles.h"
+#include "common/program_texts.h"
 #include "common/ui/qt_message_service.h"
 #include "dialogs/common/dialog_texts.h"
 #include "draw/report_sink.h"

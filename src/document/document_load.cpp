@@ -7,7 +7,7 @@
 
 #include "common/globals.h"
 #include "common/message_service.h"
-#include "common/message_titles.h"
+#include "common/program_texts.h"
 #include "common/number_text.h"
 #include "graph/list_lines.h"
 #include "scene/scene_globals.h"

@@ -2,7 +2,7 @@
 // tests use the very same strings.
 #pragma once
 
-#include "common/message_titles.h"
+#include "common/program_texts.h"
 
 namespace curvanta::texts {
 

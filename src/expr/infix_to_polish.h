@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/message_titles.h"
+#include "common/program_texts.h"
 #include "expr/polish_list.h"
 
 namespace curvanta {

@@ -11,7 +11,7 @@
 #include "common/errors.h"
 #include "common/globals.h"
 #include "common/message_service.h"
-#include "common/message_titles.h"
+#include "common/program_texts.h"
 #include "expr/expression_parser.h"
 #include "graph/coordinate_mapping.h"
 #include "graph/graph_item.h"

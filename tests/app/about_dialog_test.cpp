@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/about_controls.h"
 #include "app/about_dialog.h"
 #include "platform/url_opener.h"
 #include "support/shown_window.h"
@@ -34,11 +35,11 @@ TEST(AboutDialog, ShowsTheProductAndOpensItsPageThroughTheDesktop) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text(), "Curvanta 2.4");
   EXPECT_TRUE(title->font().bold());
-  auto* link = box.findChild<QLabel*>("Label1");
+  auto* link = box.findChild<QLabel*>(about_controls::kWebAddress);
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->text(), QString::fromLatin1(kProductWebAddress));
   EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_NE(box.findChild<QWidget*>("Line1"), nullptr);
+  EXPECT_NE(box.findChild<QWidget*>(about_controls::kRule), nullptr);
   auto* ok = box.findChild<QPushButton*>("cmdOK");
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->text(), "确定");
@@ -77,7 +78,8 @@ TEST_F(AboutFromWindow, HelpAboutAndItsButtonShowTheBoxModally) {
       }
       seen = w->objectName();
       modal = w->isModal();
-      if (auto* link = w->findChild<QLabel*>("Label1")) QTest::mouseClick(link, Qt::LeftButton);
+      if (auto* link = w->findChild<QLabel*>(about_controls::kWebAddress))
+        QTest::mouseClick(link, Qt::LeftButton);
       if (auto* ok = w->findChild<QPushButton*>("cmdOK")) QTest::mouseClick(ok, Qt::LeftButton);
     });
     trigger->trigger();

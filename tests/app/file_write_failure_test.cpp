@@ -41,6 +41,7 @@
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "common/ui/file_chooser.h"
+#include "dialogs/data/point_table_data_controls.h"
 #include "dialogs/data/table_2d_dialog.h"
 #include "dialogs/data/table_2d_dialog_state.h"
 #include "scene/scene_globals.h"
@@ -282,7 +283,7 @@ std::vector<WriterUnderTest> WriteFailureTest::Writers() {
        [this](const std::string& path) {  // the export reports a failure only by its message
          const size_t shown = messages.recorder.messages.size();
          chooser.answers = {path};
-         table->findChild<QPushButton*>("Command2")->click();
+         table->findChild<QPushButton*>(point_table_data_controls::kExport)->click();
          return messages.recorder.messages.size() == shown;
        }},
       {"bitmap", false,
@@ -1093,7 +1094,7 @@ TEST_F(WriteFailureTest, ADiskThatFillsDuringTheWriteKeepsTheOldFile) {
   window->RunCommand("mnuFileSaveAs");
   EXPECT_FALSE(window->SavedFlag);
   chooser.answers = {exported};
-  table.findChild<QPushButton*>("Command2")->click();
+  table.findChild<QPushButton*>(point_table_data_controls::kExport)->click();
 
   EXPECT_EQ(ReadAll(document), oldBytes);
   EXPECT_EQ(ReadAll(exported), oldBytes);

@@ -20,6 +20,8 @@
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "common/ui/forwarding_gl.h"
+#include "common/ui/ok_cancel_row.h"
+#include "dialogs/function/function_2d_controls.h"
 #include "dialogs/function/function_2d_dialog.h"
 #include "draw/graph_draw.h"
 #include "scene/scene_globals.h"
@@ -96,8 +98,11 @@ class Function2D : public ShownWindowBase {
 
 TEST_F(Function2D, SineFromTheMenuToThePictureThenHiddenAndDeleted) {
   RunWithDialog("mnuDraw2DCart", [](Function2DDialog& d) {
-    Fill(d, {{"Text2", "sin(x)"}, {"Text4", "-5"}, {"Text5", "5"}, {"Text6", "200"}});
-    Press(d, "Command1");
+    Fill(d, {{function_2d_controls::kExpression, "sin(x)"},
+             {function_2d_controls::kMinX, "-5"},
+             {function_2d_controls::kMaxX, "5"},
+             {function_2d_controls::kSegmentsX, "200"}});
+    Press(d, kOkButton);
   });
   QListWidget* list = window->List1();
   ASSERT_EQ(list->count(), 1);
@@ -153,10 +158,13 @@ TEST_F(Function2D, SineFromTheMenuToThePictureThenHiddenAndDeleted) {
 TEST_F(Function2D, RefusedExpressionKeepsTheDialogOpenAndAddsNothing) {
   bool stayedOpen = false;
   RunWithDialog("mnuDraw2DCart", [&](Function2DDialog& d) {
-    Fill(d, {{"Text2", "sin(x"}, {"Text4", "-5"}, {"Text5", "5"}, {"Text6", "200"}});
-    Press(d, "Command1");
+    Fill(d, {{function_2d_controls::kExpression, "sin(x"},
+             {function_2d_controls::kMinX, "-5"},
+             {function_2d_controls::kMaxX, "5"},
+             {function_2d_controls::kSegmentsX, "200"}});
+    Press(d, kOkButton);
     stayedOpen = d.isVisible() && d.result() != QDialog::Accepted;
-    Press(d, "Command2");
+    Press(d, kCancelButton);
   });
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(rec.recorder.messages.size(), 1u);
@@ -166,8 +174,11 @@ TEST_F(Function2D, RefusedExpressionKeepsTheDialogOpenAndAddsNothing) {
   EXPECT_EQ(ViewScene.FunSurfs.Count(), 0);
 
   RunWithDialog("mnuDraw2DCart", [](Function2DDialog& d) {
-    Fill(d, {{"Text2", "x"}, {"Text4", "0"}, {"Text5", "1"}, {"Text6", "10"}});
-    Press(d, "Command1");
+    Fill(d, {{function_2d_controls::kExpression, "x"},
+             {function_2d_controls::kMinX, "0"},
+             {function_2d_controls::kMaxX, "1"},
+             {function_2d_controls::kSegmentsX, "10"}});
+    Press(d, kOkButton);
   });
   ASSERT_EQ(DocScene.FunSurfs.Count(), 1);
   EXPECT_EQ(DocScene.FunSurfs.Item(1)->ID, LastGraphID);
@@ -176,8 +187,11 @@ TEST_F(Function2D, RefusedExpressionKeepsTheDialogOpenAndAddsNothing) {
 
 TEST_F(Function2D, PolarCardioid) {
   RunWithDialog("mnuDraw2DPolar", [](Function2DDialog& d) {
-    Fill(d, {{"Text2", "1+cos(a)"}, {"Text4", "0"}, {"Text5", "6.2832"}, {"Text6", "360"}});
-    Press(d, "Command1");
+    Fill(d, {{function_2d_controls::kExpression, "1+cos(a)"},
+             {function_2d_controls::kMinX, "0"},
+             {function_2d_controls::kMaxX, "6.2832"},
+             {function_2d_controls::kSegmentsX, "360"}});
+    Press(d, kOkButton);
   });
   ASSERT_EQ(window->List1()->count(), 1);
   EXPECT_EQ(window->List1()->item(0)->text(), QString::fromUtf8("二维曲线  r=1+cos(a)"));
@@ -196,9 +210,13 @@ TEST_F(Function2D, PolarCardioid) {
 // The analysis of a graph added through the dialog is written into the window's result box.
 TEST_F(Function2D, AnalysisReportReachesTheResultBox) {
   RunWithDialog("mnuDraw2DCart", [](Function2DDialog& d) {
-    Fill(d, {{"Text2", "sin(x)"}, {"Text4", "-4"}, {"Text5", "4"}, {"Text6", "200"}});
-    d.findChild<QCheckBox*>(QStringLiteral("Check5"))->setChecked(true);  // maxima
-    Press(d, "Command1");
+    Fill(d, {{function_2d_controls::kExpression, "sin(x)"},
+             {function_2d_controls::kMinX, "-4"},
+             {function_2d_controls::kMaxX, "4"},
+             {function_2d_controls::kSegmentsX, "200"}});
+    d.findChild<QCheckBox*>(QLatin1String(function_2d_controls::kShowMaxima))
+        ->setChecked(true);  // maxima
+    Press(d, kOkButton);
   });
   ASSERT_EQ(DocScene.FunSurfs.Count(), 1);
   ASSERT_TRUE(DocScene.FunSurfs.Item(1)->ShowMax);

@@ -21,6 +21,7 @@
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "common/ui/file_chooser.h"
+#include "dialogs/data/point_table_data_controls.h"
 #include "dialogs/data/table_2d_dialog.h"
 #include "dialogs/data/table_2d_dialog_state.h"
 #include "scene/scene_globals.h"
@@ -103,7 +104,8 @@ TEST_F(SaveDialogTest, TheQuestionIsAboutTheNameWithItsExtension) {
   const Case cases[] = {
       {"save", "doc.pgp", [&] { window->RunCommand("mnuFileSave"); }},
       {"save as", "doc.pgp", [&] { window->RunCommand("mnuFileSaveAs"); }},
-      {"export", "doc.txt", [&] { table.findChild<QPushButton*>("Command2")->click(); }},
+      {"export", "doc.txt",
+       [&] { table.findChild<QPushButton*>(point_table_data_controls::kExport)->click(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

@@ -13,7 +13,10 @@
 #include <functional>
 
 #include "common/message_service.h"
+#include "common/ui/ok_cancel_row.h"
+#include "dialogs/function/function_3d_controls.h"
 #include "dialogs/function/function_3d_dialog.h"
+#include "dialogs/function/strip_controls.h"
 #include "dialogs/function/strip_dialog.h"
 #include "support/shown_window.h"
 
@@ -72,9 +75,12 @@ TEST_F(SurfaceEndToEnd, StripFromTheMenu) {
   window->RunCommand(QStringLiteral("mnuFileNew25D"));
   RunWithDialog<StripDialog>("mnuDraw25DCart", [](StripDialog& d) {
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8("二维半函数图形属性"));
-    EXPECT_TRUE(d.findChild<QLineEdit*>(QStringLiteral("Text4"))->isHidden());
-    Fill(d, {{"Text2", "sin(x)"}, {"Text5", "-3"}, {"Text6", "3"}, {"Text7", "60"}});
-    Press(d, "Command1");
+    EXPECT_TRUE(d.findChild<QLineEdit*>(QLatin1String(strip_controls::kMinT))->isHidden());
+    Fill(d, {{strip_controls::kExpression, "sin(x)"},
+             {strip_controls::kMinimum, "-3"},
+             {strip_controls::kMaximum, "3"},
+             {strip_controls::kSegments, "60"}});
+    Press(d, kOkButton);
   });
   ExpectOneShownGraph("二维半条带  y=sin(x)", 3);
   QTest::qWait(30);
@@ -84,11 +90,16 @@ TEST_F(SurfaceEndToEnd, SphericalSurfaceFromTheMenu) {
   window->RunCommand(QStringLiteral("mnuFileNew3D"));
   RunWithDialog<Function3DDialog>("mnuDraw3DSph", [](Function3DDialog& d) {
     EXPECT_EQ(d.windowTitle(), QString::fromUtf8("三维函数图形属性"));
-    EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(),
+    EXPECT_EQ(d.findChild<QComboBox*>(QLatin1String(function_3d_controls::kForm))->currentText(),
               QString::fromUtf8("r=f(a,b)"));
-    Fill(d, {{"Text2", "1"}, {"Text5", "0"}, {"Text6", "6.2832"}, {"Text7", "24"},
-             {"Text8", "0"}, {"Text9", "3.1416"}, {"Text10", "12"}});
-    Press(d, "Command1");
+    Fill(d, {{function_3d_controls::kExpression, "1"},
+             {function_3d_controls::kMinU, "0"},
+             {function_3d_controls::kMaxU, "6.2832"},
+             {function_3d_controls::kSegmentsU, "24"},
+             {function_3d_controls::kMinV, "0"},
+             {function_3d_controls::kMaxV, "3.1416"},
+             {function_3d_controls::kSegmentsV, "12"}});
+    Press(d, kOkButton);
   });
   ExpectOneShownGraph("三维曲面  r=1", 2);
   EXPECT_EQ(DocScene.FunSurfs.Item(1)->CoordType, 5);
@@ -99,11 +110,16 @@ TEST_F(SurfaceEndToEnd, RefusedSurfaceStaysOpenAndCancelAddsNothing) {
   window->RunCommand(QStringLiteral("mnuFileNew3D"));
   bool stayedOpen = false;
   RunWithDialog<Function3DDialog>("mnuDraw3DCart", [&](Function3DDialog& d) {
-    Fill(d, {{"Text2", "x*y"}, {"Text5", "1"}, {"Text6", "1"}, {"Text7", "8"}, {"Text8", "0"},
-             {"Text9", "1"}, {"Text10", "8"}});
-    Press(d, "Command1");
+    Fill(d, {{function_3d_controls::kExpression, "x*y"},
+             {function_3d_controls::kMinU, "1"},
+             {function_3d_controls::kMaxU, "1"},
+             {function_3d_controls::kSegmentsU, "8"},
+             {function_3d_controls::kMinV, "0"},
+             {function_3d_controls::kMaxV, "1"},
+             {function_3d_controls::kSegmentsV, "8"}});
+    Press(d, kOkButton);
     stayedOpen = d.isVisible();
-    Press(d, "Command2");
+    Press(d, kCancelButton);
   });
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(rec.recorder.messages.size(), 1u);

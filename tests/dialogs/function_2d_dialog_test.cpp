@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "common/ui/ok_cancel_row.h"
 #include "dialogs/function/function_2d_accept.h"
+#include "dialogs/function/function_2d_controls.h"
 #include "dialogs/function/function_2d_dialog.h"
 #include "dialogs/function/two_row_tabs.h"
 
@@ -31,10 +33,10 @@ TEST(Function2DDialog, OkOnAnotherPageBuildsFromTheDefinition) {
     ++calls;
     return false;  // stays open
   });
-  Find<QLineEdit>(dialog, "Text2")->setText("sin(x+t)");
-  Find<QLineEdit>(dialog, "Text4")->setText("-5");
-  Find<TwoRowTabs>(dialog, "SSTab1")->setCurrentIndex(11);
-  Find<QPushButton>(dialog, "Command1")->click();
+  Find<QLineEdit>(dialog, function_2d_controls::kExpression)->setText("sin(x+t)");
+  Find<QLineEdit>(dialog, function_2d_controls::kMinX)->setText("-5");
+  Find<TwoRowTabs>(dialog, function_2d_controls::kPages)->setCurrentIndex(11);
+  Find<QPushButton>(dialog, kOkButton)->click();
   ASSERT_EQ(calls, 1);
   EXPECT_EQ(seen.expression, "sin(x+t)");
   EXPECT_EQ(seen.minX, "-5");
@@ -52,11 +54,15 @@ TEST(Function2DDialog, OkOnAnyPageBuildsTheSameGraph) {
       built.push_back(out.item);
       return true;
     });
-    for (auto [name, text] : {std::pair{"Text2", "1+cos(a+t)"}, {"Text4", "0"}, {"Text5", "6,28"},
-                              {"Text6", "90"}, {"Text7", "0"}, {"Text8", "3"}})
+    for (auto [name, text] : {std::pair{function_2d_controls::kExpression, "1+cos(a+t)"},
+                              {function_2d_controls::kMinX, "0"},
+                              {function_2d_controls::kMaxX, "6,28"},
+                              {function_2d_controls::kSegmentsX, "90"},
+                              {function_2d_controls::kMinT, "0"},
+                              {function_2d_controls::kMaxT, "3"}})
       Find<QLineEdit>(dialog, name)->setText(QString::fromLatin1(text));
-    Find<TwoRowTabs>(dialog, "SSTab1")->setCurrentIndex(page);
-    Find<QPushButton>(dialog, "Command1")->click();
+    Find<TwoRowTabs>(dialog, function_2d_controls::kPages)->setCurrentIndex(page);
+    Find<QPushButton>(dialog, kOkButton)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << page;
   }
   ASSERT_EQ(built.size(), 3u);
@@ -73,41 +79,44 @@ TEST(Function2DDialog, OkOnAnyPageBuildsTheSameGraph) {
 
 TEST(Function2DDialog, HandlersMirrorTheState) {
   Function2DDialog dialog(Function2DPresetForCreate(false, false, 10), [](Function2DDialogState&) { return true; });
-  auto* combo1 = Find<QComboBox>(dialog, "Combo1");
-  auto* combo3 = Find<QComboBox>(dialog, "Combo3");
+  auto* combo1 = Find<QComboBox>(dialog, function_2d_controls::kCoordSystem);
+  auto* combo3 = Find<QComboBox>(dialog, function_2d_controls::kForm);
   combo3->setCurrentIndex(1);
   emit combo3->activated(1);
-  EXPECT_EQ(Find<QLabel>(dialog, "Label3")->text(), QString::fromUtf8("x(u)"));
-  EXPECT_FALSE(Find<QLineEdit>(dialog, "Text3")->isHidden());
+  EXPECT_EQ(Find<QLabel>(dialog, function_2d_controls::kExpressionLabel)->text(),
+            QString::fromUtf8("x(u)"));
+  EXPECT_FALSE(Find<QLineEdit>(dialog, function_2d_controls::kSecondExpression)->isHidden());
   combo1->setCurrentIndex(1);
   emit combo1->activated(1);
   EXPECT_EQ(combo3->itemText(1), QString::fromUtf8("a=f1(u),r=f2(u)"));
   EXPECT_EQ(combo3->currentIndex(), 1);
-  EXPECT_EQ(Find<QLabel>(dialog, "Label4")->text(), QString::fromUtf8("r(u)"));
-  EXPECT_FALSE(Find<QLineEdit>(dialog, "Text13")->isEnabled());
+  EXPECT_EQ(Find<QLabel>(dialog, function_2d_controls::kSecondExpressionLabel)->text(),
+            QString::fromUtf8("r(u)"));
+  EXPECT_FALSE(Find<QLineEdit>(dialog, function_2d_controls::kIntegralFrom)->isEnabled());
 
   combo3->setCurrentIndex(0);
   emit combo3->activated(0);
-  EXPECT_TRUE(Find<QLineEdit>(dialog, "Text13")->isEnabled());
-  EXPECT_FALSE(Find<QLineEdit>(dialog, "Text12")->isEnabled());  // polar: no curvature
+  EXPECT_TRUE(Find<QLineEdit>(dialog, function_2d_controls::kIntegralFrom)->isEnabled());
+  EXPECT_FALSE(Find<QLineEdit>(dialog, function_2d_controls::kCurvatureInput)
+                   ->isEnabled());  // polar: no curvature
 
-  Find<QLineEdit>(dialog, "Text15")->setText("0,25");
-  Find<QPushButton>(dialog, "Command6")->click();
-  auto* list2 = Find<QListWidget>(dialog, "List2");
+  Find<QLineEdit>(dialog, function_2d_controls::kTangentInput)->setText("0,25");
+  Find<QPushButton>(dialog, function_2d_controls::kTangentAdd)->click();
+  auto* list2 = Find<QListWidget>(dialog, function_2d_controls::kTangentPositions);
   ASSERT_EQ(list2->count(), 1);
   EXPECT_EQ(list2->item(0)->text(), QString::fromLatin1("0.25"));
-  EXPECT_TRUE(Find<QLineEdit>(dialog, "Text15")->text().isEmpty());
+  EXPECT_TRUE(Find<QLineEdit>(dialog, function_2d_controls::kTangentInput)->text().isEmpty());
 
   // A current row without a selection (as keyboard focus entering the list leaves it) is
   // no selected entry: Delete removes nothing. A selected entry is removed.
   list2->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-  Find<QPushButton>(dialog, "Command7")->click();
+  Find<QPushButton>(dialog, function_2d_controls::kTangentDelete)->click();
   ASSERT_EQ(list2->count(), 1);
   list2->setCurrentRow(0);
-  Find<QPushButton>(dialog, "Command7")->click();
+  Find<QPushButton>(dialog, function_2d_controls::kTangentDelete)->click();
   EXPECT_EQ(list2->count(), 0);
 
-  Find<QPushButton>(dialog, "Command1")->click();
+  Find<QPushButton>(dialog, kOkButton)->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 

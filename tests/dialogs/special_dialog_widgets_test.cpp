@@ -12,7 +12,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "common/ui/ok_cancel_row.h"
+#include "dialogs/data/point_controls.h"
 #include "dialogs/data/point_dialog.h"
+#include "dialogs/data/step_stem_controls.h"
 #include "dialogs/data/step_stem_dialog.h"
 #include "scene/ui/swatch.h"
 
@@ -70,56 +73,83 @@ T* Find(QWidget& w, const char* name) {
 }
 
 const std::vector<Named> kPointControls = {
-    {"SSTab1", Kind::Tabs, nullptr},
-    {"Label1", Kind::Label, "名称"},        {"Text1", Kind::Text, nullptr},
-    {"Label2", Kind::Label, "坐标类型"},    {"Combo1", Kind::Combo, nullptr},
-    {"Frame1", Kind::Frame, "坐标"},
-    {"Label3", Kind::Label, nullptr},       {"Text2", Kind::Text, nullptr},
-    {"Label4", Kind::Label, nullptr},       {"Text3", Kind::Text, nullptr},
-    {"Label5", Kind::Label, nullptr},       {"Text4", Kind::Text, nullptr},
-    {"Frame2", Kind::Frame, "空心或实心"},
-    {"Option1", Kind::Option, "实心"},      {"Option2", Kind::Option, "空心"},
-    {"Label6", Kind::Label, "颜色"},        {"Picture1", Kind::Swatch, nullptr},
-    {"Label7", Kind::Label, "大小"},        {"Combo2", Kind::Combo, nullptr},
-    {"Command1", Kind::Button, "确定"},     {"Command2", Kind::Button, "取消"},
+    {point_controls::kPages, Kind::Tabs, nullptr},
+    {point_controls::kNameLabel, Kind::Label, "名称"},
+    {point_controls::kName, Kind::Text, nullptr},
+    {point_controls::kCoordSystemLabel, Kind::Label, "坐标类型"},
+    {point_controls::kCoordSystem, Kind::Combo, nullptr},
+    {point_controls::kCoordinateFrame, Kind::Frame, "坐标"},
+    {point_controls::kXLabel, Kind::Label, nullptr},
+    {point_controls::kX, Kind::Text, nullptr},
+    {point_controls::kYLabel, Kind::Label, nullptr},
+    {point_controls::kY, Kind::Text, nullptr},
+    {point_controls::kZLabel, Kind::Label, nullptr},
+    {point_controls::kZ, Kind::Text, nullptr},
+    {point_controls::kHollowFrame, Kind::Frame, "空心或实心"},
+    {point_controls::kSolid, Kind::Option, "实心"},
+    {point_controls::kHollow, Kind::Option, "空心"},
+    {point_controls::kColourLabel, Kind::Label, "颜色"},
+    {point_controls::kColour, Kind::Swatch, nullptr},
+    {point_controls::kSizeLabel, Kind::Label, "大小"},
+    {point_controls::kSize, Kind::Combo, nullptr},
+    {kOkButton, Kind::Button, "确定"},
+    {kCancelButton, Kind::Button, "取消"},
 };
 
 const std::vector<Named> kAnimatedPointControls = {
-    {"SSTab1", Kind::Tabs, nullptr},
-    {"Label1", Kind::Label, "名称"},          {"Text1", Kind::Text, nullptr},
-    {"Label2", Kind::Label, "坐标类型"},      {"Combo1", Kind::Combo, nullptr},
-    {"Frame1", Kind::Frame, "坐标表达式"},
-    {"Label3", Kind::Label, nullptr},         {"Text2", Kind::Text, nullptr},
-    {"Label4", Kind::Label, nullptr},         {"Text3", Kind::Text, nullptr},
-    {"Label5", Kind::Label, nullptr},         {"Text4", Kind::Text, nullptr},
-    {"Frame2", Kind::Frame, "t 的取值范围"},
-    {"Label6", Kind::Label, "最小 t"},        {"Text5", Kind::Text, nullptr},
-    {"Label7", Kind::Label, "最大 t"},        {"Text6", Kind::Text, nullptr},
-    {"Label8", Kind::Label, "段数 t"},        {"Text7", Kind::Text, nullptr},
-    {"Frame3", Kind::Frame, "空心或实心"},
-    {"Option1", Kind::Option, "实心"},        {"Option2", Kind::Option, "空心"},
-    {"Label9", Kind::Label, "颜色"},          {"Picture1", Kind::Swatch, nullptr},
-    {"Label10", Kind::Label, "大小"},         {"Combo2", Kind::Combo, nullptr},
-    {"Command1", Kind::Button, "确定"},       {"Command2", Kind::Button, "取消"},
+    {point_controls::kPages, Kind::Tabs, nullptr},
+    {point_controls::kNameLabel, Kind::Label, "名称"},
+    {point_controls::kName, Kind::Text, nullptr},
+    {point_controls::kCoordSystemLabel, Kind::Label, "坐标类型"},
+    {point_controls::kCoordSystem, Kind::Combo, nullptr},
+    {point_controls::kCoordinateFrame, Kind::Frame, "坐标表达式"},
+    {point_controls::kXLabel, Kind::Label, nullptr},
+    {point_controls::kX, Kind::Text, nullptr},
+    {point_controls::kYLabel, Kind::Label, nullptr},
+    {point_controls::kY, Kind::Text, nullptr},
+    {point_controls::kZLabel, Kind::Label, nullptr},
+    {point_controls::kZ, Kind::Text, nullptr},
+    {point_controls::kTRangeFrame, Kind::Frame, "t 的取值范围"},
+    {point_controls::kMinTLabel, Kind::Label, "最小 t"},
+    {point_controls::kMinT, Kind::Text, nullptr},
+    {point_controls::kMaxTLabel, Kind::Label, "最大 t"},
+    {point_controls::kMaxT, Kind::Text, nullptr},
+    {point_controls::kSegmentsTLabel, Kind::Label, "段数 t"},
+    {point_controls::kSegmentsT, Kind::Text, nullptr},
+    {point_controls::kAnimatedHollowFrame, Kind::Frame, "空心或实心"},
+    {point_controls::kSolid, Kind::Option, "实心"},
+    {point_controls::kHollow, Kind::Option, "空心"},
+    {point_controls::kAnimatedColourLabel, Kind::Label, "颜色"},
+    {point_controls::kColour, Kind::Swatch, nullptr},
+    {point_controls::kAnimatedSizeLabel, Kind::Label, "大小"},
+    {point_controls::kSize, Kind::Combo, nullptr},
+    {kOkButton, Kind::Button, "确定"},
+    {kCancelButton, Kind::Button, "取消"},
 };
 
 const std::vector<Named> kStepStemControls = {
-    {"SSTab1", Kind::Tabs, nullptr},
-    {"Text1", Kind::Text, nullptr},   {"Text2", Kind::Text, nullptr},
-    {"Text4", Kind::Text, nullptr},   {"Text5", Kind::Text, nullptr},
-    {"Text6", Kind::Text, nullptr},
-    {"Check2", Kind::Check, "显示阶梯图"},
-    {"Picture1", Kind::Swatch, nullptr}, {"Combo2", Kind::Combo, nullptr},
-    {"Check1", Kind::Check, "显示火柴杆图"},
-    {"Picture2", Kind::Swatch, nullptr}, {"Combo1", Kind::Combo, nullptr},
-    {"Combo3", Kind::Combo, nullptr},
-    {"Picture3", Kind::Swatch, nullptr}, {"Combo4", Kind::Combo, nullptr},
-    {"Command1", Kind::Button, "确定"}, {"Command2", Kind::Button, "取消"},
+    {step_stem_controls::kPages, Kind::Tabs, nullptr},
+    {step_stem_controls::kName, Kind::Text, nullptr},
+    {step_stem_controls::kFunction, Kind::Text, nullptr},
+    {step_stem_controls::kMinX, Kind::Text, nullptr},
+    {step_stem_controls::kMaxX, Kind::Text, nullptr},
+    {step_stem_controls::kSegments, Kind::Text, nullptr},
+    {step_stem_controls::kShowStep, Kind::Check, "显示阶梯图"},
+    {step_stem_controls::kStepColour, Kind::Swatch, nullptr},
+    {step_stem_controls::kStepWidth, Kind::Combo, nullptr},
+    {step_stem_controls::kShowStem, Kind::Check, "显示火柴杆图"},
+    {step_stem_controls::kStemHeadColour, Kind::Swatch, nullptr},
+    {step_stem_controls::kStemHeadSize, Kind::Combo, nullptr},
+    {step_stem_controls::kStemHeadSymbol, Kind::Combo, nullptr},
+    {step_stem_controls::kStemBodyColour, Kind::Swatch, nullptr},
+    {step_stem_controls::kStemBodyWidth, Kind::Combo, nullptr},
+    {kOkButton, Kind::Button, "确定"},
+    {kCancelButton, Kind::Button, "取消"},
 };
 
-QStringList TabTitles(QWidget& dialog) {
+QStringList TabTitles(QWidget& dialog, const char* pages) {
   QStringList titles;
-  auto* tabs = Find<QTabWidget>(dialog, "SSTab1");
+  auto* tabs = Find<QTabWidget>(dialog, pages);
   for (int i = 0; tabs && i < tabs->count(); ++i) titles << tabs->tabText(i);
   return titles;
 }
@@ -148,21 +178,22 @@ PointDialogState UnusualPoint(bool animated, int32_t mode) {
 TEST(PointDialogWidgets, EveryControlOnceWithItsCaption) {
   PointDialog point(PointPresetForCreate(false, 1, 10), 1, nullptr);
   ExpectControls(point, kPointControls);
-  EXPECT_EQ(TabTitles(point), (QStringList{"点", "属性"}));
-  EXPECT_EQ(point.findChild<QLineEdit*>("Text5"), nullptr);  // no t range
-  EXPECT_EQ(Items(Find<QComboBox>(point, "Combo2")),
+  EXPECT_EQ(TabTitles(point, point_controls::kPages), (QStringList{"点", "属性"}));
+  EXPECT_EQ(point.findChild<QLineEdit*>(point_controls::kMinT), nullptr);  // no t range
+  EXPECT_EQ(Items(Find<QComboBox>(point, point_controls::kSize)),
             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
-  EXPECT_TRUE(Find<QComboBox>(point, "Combo2")->isEditable());
-  EXPECT_FALSE(Find<QComboBox>(point, "Combo1")->isEditable());  // read by position
+  EXPECT_TRUE(Find<QComboBox>(point, point_controls::kSize)->isEditable());
+  EXPECT_FALSE(
+      Find<QComboBox>(point, point_controls::kCoordSystem)->isEditable());  // read by position
 
   AnimatedPointDialog animated(PointPresetForCreate(true, 3, 10), 3, nullptr);
   ExpectControls(animated, kAnimatedPointControls);
-  EXPECT_EQ(TabTitles(animated), (QStringList{"点", "属性"}));
-  EXPECT_EQ(Items(Find<QComboBox>(animated, "Combo1")),
+  EXPECT_EQ(TabTitles(animated, point_controls::kPages), (QStringList{"点", "属性"}));
+  EXPECT_EQ(Items(Find<QComboBox>(animated, point_controls::kCoordSystem)),
             (QStringList{"直角坐标系", "柱面坐标系", "球面坐标系"}));
   EXPECT_EQ(animated.windowTitle(), QString::fromUtf8("点动画"));
-  EXPECT_EQ(Find<QLineEdit>(animated, "Text7")->text(), "10");
-  EXPECT_FALSE(Find<QLineEdit>(animated, "Text7")->isEnabled());
+  EXPECT_EQ(Find<QLineEdit>(animated, point_controls::kSegmentsT)->text(), "10");
+  EXPECT_FALSE(Find<QLineEdit>(animated, point_controls::kSegmentsT)->isEnabled());
 }
 
 TEST(PointDialogWidgets, StateShownAndGivenBackInEveryDocument) {
@@ -176,17 +207,22 @@ TEST(PointDialogWidgets, StateShownAndGivenBackInEveryDocument) {
       else
         dialog = std::make_unique<PointDialog>(given, mode, nullptr);
       EXPECT_EQ(dialog->state(), given);
-      EXPECT_EQ(Find<QLineEdit>(*dialog, "Text2")->text(), "1.25");
-      EXPECT_EQ(Find<QLabel>(*dialog, "Label3")->text(), QString::fromStdString(given.xLabel));
-      EXPECT_EQ(Find<QLabel>(*dialog, "Label5")->isHidden(), !given.zShown);
-      EXPECT_EQ(Find<QLineEdit>(*dialog, "Text4")->isHidden(), !given.zShown);
-      EXPECT_EQ(Find<QGroupBox>(*dialog, animated ? "Frame3" : "Frame2")->isHidden(), mode != 1);
-      EXPECT_TRUE(Find<QRadioButton>(*dialog, "Option2")->isChecked());
-      EXPECT_EQ(Find<Swatch>(*dialog, "Picture1")->colour(), 0x123456);
-      auto* size = Find<QComboBox>(*dialog, "Combo2");
+      EXPECT_EQ(Find<QLineEdit>(*dialog, point_controls::kX)->text(), "1.25");
+      EXPECT_EQ(Find<QLabel>(*dialog, point_controls::kXLabel)->text(),
+                QString::fromStdString(given.xLabel));
+      EXPECT_EQ(Find<QLabel>(*dialog, point_controls::kZLabel)->isHidden(), !given.zShown);
+      EXPECT_EQ(Find<QLineEdit>(*dialog, point_controls::kZ)->isHidden(), !given.zShown);
+      EXPECT_EQ(Find<QGroupBox>(*dialog, animated ? point_controls::kAnimatedHollowFrame
+                                                  : point_controls::kHollowFrame)
+                    ->isHidden(),
+                mode != 1);
+      EXPECT_TRUE(Find<QRadioButton>(*dialog, point_controls::kHollow)->isChecked());
+      EXPECT_EQ(Find<Swatch>(*dialog, point_controls::kColour)->colour(), 0x123456);
+      auto* size = Find<QComboBox>(*dialog, point_controls::kSize);
       EXPECT_EQ(size->currentText(), "2.5");
       EXPECT_EQ(size->currentIndex(), -1);
-      EXPECT_EQ(Find<QComboBox>(*dialog, "Combo1")->currentIndex(), given.coordIndex);
+      EXPECT_EQ(Find<QComboBox>(*dialog, point_controls::kCoordSystem)->currentIndex(),
+                given.coordIndex);
     }
   }
 }
@@ -199,21 +235,21 @@ TEST(PointDialogWidgets, WhatTheUserDoesReachesTheState) {
     ++calls;
     return false;  // stays open
   });
-  auto* systems = Find<QComboBox>(dialog, "Combo1");
+  auto* systems = Find<QComboBox>(dialog, point_controls::kCoordSystem);
   systems->setCurrentIndex(2);
   emit systems->activated(2);
-  EXPECT_EQ(Find<QLabel>(dialog, "Label3")->text(), "a(t)");
-  EXPECT_EQ(Find<QLabel>(dialog, "Label4")->text(), "b(t)");
-  EXPECT_EQ(Find<QLabel>(dialog, "Label5")->text(), "r(t)");
-  Find<QLineEdit>(dialog, "Text1")->setText("moving");
-  Find<QLineEdit>(dialog, "Text2")->setText("t");
-  Find<QLineEdit>(dialog, "Text3")->setText("1,5");
-  Find<QLineEdit>(dialog, "Text4")->setText("2");
-  Find<QLineEdit>(dialog, "Text5")->setText("0");
-  Find<QLineEdit>(dialog, "Text6")->setText("3");
-  Find<QRadioButton>(dialog, "Option2")->setChecked(true);
-  Find<QComboBox>(dialog, "Combo2")->setEditText("7");
-  Find<QPushButton>(dialog, "Command1")->click();
+  EXPECT_EQ(Find<QLabel>(dialog, point_controls::kXLabel)->text(), "a(t)");
+  EXPECT_EQ(Find<QLabel>(dialog, point_controls::kYLabel)->text(), "b(t)");
+  EXPECT_EQ(Find<QLabel>(dialog, point_controls::kZLabel)->text(), "r(t)");
+  Find<QLineEdit>(dialog, point_controls::kName)->setText("moving");
+  Find<QLineEdit>(dialog, point_controls::kX)->setText("t");
+  Find<QLineEdit>(dialog, point_controls::kY)->setText("1,5");
+  Find<QLineEdit>(dialog, point_controls::kZ)->setText("2");
+  Find<QLineEdit>(dialog, point_controls::kMinT)->setText("0");
+  Find<QLineEdit>(dialog, point_controls::kMaxT)->setText("3");
+  Find<QRadioButton>(dialog, point_controls::kHollow)->setChecked(true);
+  Find<QComboBox>(dialog, point_controls::kSize)->setEditText("7");
+  Find<QPushButton>(dialog, kOkButton)->click();
   ASSERT_EQ(calls, 1);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_EQ(seen.coordIndex, 2);
@@ -231,31 +267,36 @@ TEST(PointDialogWidgets, WhatTheUserDoesReachesTheState) {
 TEST(PointDialogWidgets, RefusedOkShowsTheCleanedTextsAndStaysOpen) {
   PointDialog dialog(PointPresetForCreate(false, 1, 10), 1,
                      [](PointDialogState& s) { return AcceptPointDialog(s, 1, 1).item != nullptr; });
-  Find<QLineEdit>(dialog, "Text2")->setText("  ");  // emptied by the filter: required
-  Find<QLineEdit>(dialog, "Text3")->setText("2,5");
-  Find<QPushButton>(dialog, "Command1")->click();
+  Find<QLineEdit>(dialog, point_controls::kX)->setText("  ");  // emptied by the filter: required
+  Find<QLineEdit>(dialog, point_controls::kY)->setText("2,5");
+  Find<QPushButton>(dialog, kOkButton)->click();
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
-  EXPECT_EQ(Find<QLineEdit>(dialog, "Text2")->text(), "");
-  EXPECT_EQ(Find<QLineEdit>(dialog, "Text3")->text(), "2.5");
+  EXPECT_EQ(Find<QLineEdit>(dialog, point_controls::kX)->text(), "");
+  EXPECT_EQ(Find<QLineEdit>(dialog, point_controls::kY)->text(), "2.5");
 }
 
 TEST(StepStemDialogWidgets, EveryControlOnceWithItsCaption) {
   StepStemDialog dialog(StepStemPresetForCreate(false), nullptr);
   ExpectControls(dialog, kStepStemControls);
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("阶梯图"));
-  EXPECT_EQ(TabTitles(dialog), (QStringList{"函数", "阶梯图", "火柴杆图"}));
+  EXPECT_EQ(TabTitles(dialog, step_stem_controls::kPages),
+            (QStringList{"函数", "阶梯图", "火柴杆图"}));
   const QStringList eight = {"1", "2", "3", "4", "5", "6", "7", "8"};
-  EXPECT_EQ(Items(Find<QComboBox>(dialog, "Combo2")), eight);
-  EXPECT_EQ(Items(Find<QComboBox>(dialog, "Combo4")), eight);
-  EXPECT_EQ(Items(Find<QComboBox>(dialog, "Combo1")), QStringList(eight) << "9");
-  EXPECT_EQ(Items(Find<QComboBox>(dialog, "Combo3")),
+  EXPECT_EQ(Items(Find<QComboBox>(dialog, step_stem_controls::kStepWidth)), eight);
+  EXPECT_EQ(Items(Find<QComboBox>(dialog, step_stem_controls::kStemBodyWidth)), eight);
+  EXPECT_EQ(Items(Find<QComboBox>(dialog, step_stem_controls::kStemHeadSize)), QStringList(eight)
+                                                                                   << "9");
+  EXPECT_EQ(Items(Find<QComboBox>(dialog, step_stem_controls::kStemHeadSymbol)),
             (QStringList{"实心圆", "空心圆", "实心矩形", "实心三角形", "实心菱形", "十字丝形"}));
-  for (const char* name : {"Combo1", "Combo2", "Combo4"})
+  for (const char* name : {step_stem_controls::kStemHeadSize, step_stem_controls::kStepWidth,
+                           step_stem_controls::kStemBodyWidth})
     EXPECT_TRUE(Find<QComboBox>(dialog, name)->isEditable()) << name;
-  EXPECT_FALSE(Find<QComboBox>(dialog, "Combo3")->isEditable());  // read by position
-  EXPECT_EQ(Find<Swatch>(dialog, "Picture1")->colour(), static_cast<int32_t>(0x80000002u));
-  EXPECT_EQ(Find<Swatch>(dialog, "Picture2")->colour(), 0xC0);
-  EXPECT_EQ(Find<Swatch>(dialog, "Picture3")->colour(), 0xC00000);
+  EXPECT_FALSE(Find<QComboBox>(dialog, step_stem_controls::kStemHeadSymbol)
+                   ->isEditable());  // read by position
+  EXPECT_EQ(Find<Swatch>(dialog, step_stem_controls::kStepColour)->colour(),
+            static_cast<int32_t>(0x80000002u));
+  EXPECT_EQ(Find<Swatch>(dialog, step_stem_controls::kStemHeadColour)->colour(), 0xC0);
+  EXPECT_EQ(Find<Swatch>(dialog, step_stem_controls::kStemBodyColour)->colour(), 0xC00000);
 }
 
 TEST(StepStemDialogWidgets, StateShownGivenBackAndChangedByTheUser) {
@@ -273,20 +314,20 @@ TEST(StepStemDialogWidgets, StateShownGivenBackAndChangedByTheUser) {
     return true;
   });
   EXPECT_EQ(dialog.state(), given);
-  EXPECT_EQ(Find<QLineEdit>(dialog, "Text2")->text(), "sin(x)/2");
-  EXPECT_TRUE(Find<QCheckBox>(dialog, "Check1")->isChecked());
-  EXPECT_TRUE(Find<QCheckBox>(dialog, "Check2")->isChecked());
-  EXPECT_EQ(Find<QComboBox>(dialog, "Combo2")->currentIndex(), -1);
-  EXPECT_EQ(Find<QComboBox>(dialog, "Combo2")->currentText(), "12");
-  EXPECT_EQ(Find<QComboBox>(dialog, "Combo1")->currentIndex(), 4);
-  EXPECT_EQ(Find<QComboBox>(dialog, "Combo3")->currentIndex(), 4);
-  EXPECT_EQ(Find<Swatch>(dialog, "Picture3")->colour(), 0x070809);
+  EXPECT_EQ(Find<QLineEdit>(dialog, step_stem_controls::kFunction)->text(), "sin(x)/2");
+  EXPECT_TRUE(Find<QCheckBox>(dialog, step_stem_controls::kShowStem)->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(dialog, step_stem_controls::kShowStep)->isChecked());
+  EXPECT_EQ(Find<QComboBox>(dialog, step_stem_controls::kStepWidth)->currentIndex(), -1);
+  EXPECT_EQ(Find<QComboBox>(dialog, step_stem_controls::kStepWidth)->currentText(), "12");
+  EXPECT_EQ(Find<QComboBox>(dialog, step_stem_controls::kStemHeadSize)->currentIndex(), 4);
+  EXPECT_EQ(Find<QComboBox>(dialog, step_stem_controls::kStemHeadSymbol)->currentIndex(), 4);
+  EXPECT_EQ(Find<Swatch>(dialog, step_stem_controls::kStemBodyColour)->colour(), 0x070809);
 
-  Find<QLineEdit>(dialog, "Text6")->setText("9");
-  Find<QCheckBox>(dialog, "Check2")->setChecked(false);
-  Find<QComboBox>(dialog, "Combo4")->setCurrentIndex(7);
-  Find<QComboBox>(dialog, "Combo3")->setCurrentIndex(1);
-  Find<QPushButton>(dialog, "Command1")->click();
+  Find<QLineEdit>(dialog, step_stem_controls::kSegments)->setText("9");
+  Find<QCheckBox>(dialog, step_stem_controls::kShowStep)->setChecked(false);
+  Find<QComboBox>(dialog, step_stem_controls::kStemBodyWidth)->setCurrentIndex(7);
+  Find<QComboBox>(dialog, step_stem_controls::kStemHeadSymbol)->setCurrentIndex(1);
+  Find<QPushButton>(dialog, kOkButton)->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   StepStemDialogState expected = given;
   expected.segments = "9";

@@ -10,6 +10,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "common/ui/ok_cancel_row.h"
+#include "dialogs/function/function_3d_controls.h"
+#include "dialogs/function/strip_controls.h"
+#include "dialogs/common/surface_look_controls.h"
 #include "dialogs/function/two_row_tabs.h"
 
 #include "dialogs/function/function_3d_dialog.h"
@@ -35,15 +40,17 @@ TEST(StripDialogWidgets, OkOnTheLastPageReadsEveryPage) {
     return false;  // stays open
   });
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("二维半函数图形动画属性"));
-  EXPECT_FALSE(Find<QLineEdit>(dialog, "Text9")->isEnabled());
-  Find<QLineEdit>(dialog, "Text2")->setText("1+t");
-  Find<QLineEdit>(dialog, "Text5")->setText("0");
-  Find<QRadioButton>(dialog, "Option3")->setChecked(true);  // front to back
-  Find<QRadioButton>(dialog, "Option6")->setChecked(true);  // wireframe
-  Find<QRadioButton>(dialog, "Option8")->setChecked(true);  // faceted
-  Find<QListWidget>(dialog, "List1")->setCurrentRow(12);    // Winter
-  Find<TwoRowTabs>(dialog, "SSTab1")->setCurrentIndex(3);
-  Find<QPushButton>(dialog, "Command1")->click();
+  EXPECT_FALSE(Find<QLineEdit>(dialog, strip_controls::kStepsT)->isEnabled());
+  Find<QLineEdit>(dialog, strip_controls::kExpression)->setText("1+t");
+  Find<QLineEdit>(dialog, strip_controls::kMinimum)->setText("0");
+  Find<QRadioButton>(dialog, surface_look_controls::kFillFrontToBack)
+      ->setChecked(true);  // front to back
+  Find<QRadioButton>(dialog, surface_look_controls::kModelWireframe)
+      ->setChecked(true);                                                           // wireframe
+  Find<QRadioButton>(dialog, surface_look_controls::kFaceted)->setChecked(true);    // faceted
+  Find<QListWidget>(dialog, surface_look_controls::kMaterials)->setCurrentRow(12);  // Winter
+  Find<TwoRowTabs>(dialog, strip_controls::kPages)->setCurrentIndex(3);
+  Find<QPushButton>(dialog, kOkButton)->click();
   EXPECT_EQ(seen.expression, "1+t");
   EXPECT_EQ(seen.minimum, "0");
   EXPECT_EQ(seen.stepsT, "12");
@@ -57,20 +64,20 @@ TEST(StripDialogWidgets, OkOnTheLastPageReadsEveryPage) {
 
 TEST(StripDialogWidgets, ChoosingAFormRelabels) {
   StripDialog dialog(StripPresetForCreate(false, false, 10), nullptr);
-  EXPECT_TRUE(Find<QLineEdit>(dialog, "Text4")->isHidden());  // the t row
-  EXPECT_TRUE(Find<QLineEdit>(dialog, "Text3")->isHidden());
-  EXPECT_EQ(Caption(dialog, "Label2"), QStringLiteral("y(x)"));
-  auto* forms = Find<QComboBox>(dialog, "Combo2");
+  EXPECT_TRUE(Find<QLineEdit>(dialog, strip_controls::kMinT)->isHidden());  // the t row
+  EXPECT_TRUE(Find<QLineEdit>(dialog, strip_controls::kSecondExpression)->isHidden());
+  EXPECT_EQ(Caption(dialog, strip_controls::kExpressionLabel), QStringLiteral("y(x)"));
+  auto* forms = Find<QComboBox>(dialog, strip_controls::kForm);
   forms->setCurrentIndex(1);
   emit forms->activated(1);
-  EXPECT_FALSE(Find<QLineEdit>(dialog, "Text3")->isHidden());
-  EXPECT_EQ(Caption(dialog, "Label3"), QStringLiteral("y(u)"));
-  EXPECT_EQ(Caption(dialog, "Label17"), QString::fromUtf8("最小 u"));
-  auto* systems = Find<QComboBox>(dialog, "Combo1");
+  EXPECT_FALSE(Find<QLineEdit>(dialog, strip_controls::kSecondExpression)->isHidden());
+  EXPECT_EQ(Caption(dialog, strip_controls::kSecondExpressionLabel), QStringLiteral("y(u)"));
+  EXPECT_EQ(Caption(dialog, strip_controls::kMinimumLabel), QString::fromUtf8("最小 u"));
+  auto* systems = Find<QComboBox>(dialog, strip_controls::kCoordSystem);
   systems->setCurrentIndex(1);
   emit systems->activated(1);
   EXPECT_EQ(forms->currentText(), QStringLiteral("a=f1(u),r=f2(u)"));
-  EXPECT_EQ(Caption(dialog, "Label2"), QStringLiteral("a(u)"));
+  EXPECT_EQ(Caption(dialog, strip_controls::kExpressionLabel), QStringLiteral("a(u)"));
 }
 
 TEST(Function3DDialogWidgets, TypeAndFormChangeRowsAndOverlays) {
@@ -79,27 +86,28 @@ TEST(Function3DDialogWidgets, TypeAndFormChangeRowsAndOverlays) {
     seen = s;
     return true;
   });
-  auto* contour = Find<QCheckBox>(dialog, "Check2");
+  auto* contour = Find<QCheckBox>(dialog, function_3d_controls::kContours);
   EXPECT_TRUE(contour->isEnabled());
-  EXPECT_FALSE(Find<QLineEdit>(dialog, "Text8")->isHidden());  // v row of a surface
-  EXPECT_TRUE(Find<QLineEdit>(dialog, "Text11")->isHidden());  // t row
-  EXPECT_TRUE(Find<QLineEdit>(dialog, "Text3")->isHidden());
+  EXPECT_FALSE(
+      Find<QLineEdit>(dialog, function_3d_controls::kMinV)->isHidden());  // v row of a surface
+  EXPECT_TRUE(Find<QLineEdit>(dialog, function_3d_controls::kMinT)->isHidden());  // t row
+  EXPECT_TRUE(Find<QLineEdit>(dialog, function_3d_controls::kSecondExpression)->isHidden());
   contour->setChecked(true);
-  auto* types = Find<QComboBox>(dialog, "Combo2");
+  auto* types = Find<QComboBox>(dialog, function_3d_controls::kType);
   types->setCurrentIndex(0);
   emit types->activated(0);  // a curve
   EXPECT_FALSE(contour->isEnabled());
   EXPECT_TRUE(contour->isChecked());
-  EXPECT_TRUE(Find<QLineEdit>(dialog, "Text8")->isHidden());
-  EXPECT_EQ(Caption(dialog, "Label17"), QString::fromUtf8("最小 x[y]"));
-  auto* forms = Find<QComboBox>(dialog, "Combo3");
+  EXPECT_TRUE(Find<QLineEdit>(dialog, function_3d_controls::kMinV)->isHidden());
+  EXPECT_EQ(Caption(dialog, function_3d_controls::kMinULabel), QString::fromUtf8("最小 x[y]"));
+  auto* forms = Find<QComboBox>(dialog, function_3d_controls::kForm);
   forms->setCurrentIndex(1);
   emit forms->activated(1);
-  EXPECT_FALSE(Find<QLineEdit>(dialog, "Text4")->isHidden());
-  EXPECT_EQ(Caption(dialog, "Label4"), QStringLiteral("z(u)"));
-  Find<QLineEdit>(dialog, "Text4")->setText("u*u");
-  Find<TwoRowTabs>(dialog, "SSTab1")->setCurrentIndex(4);
-  Find<QPushButton>(dialog, "Command1")->click();
+  EXPECT_FALSE(Find<QLineEdit>(dialog, function_3d_controls::kThirdExpression)->isHidden());
+  EXPECT_EQ(Caption(dialog, function_3d_controls::kThirdExpressionLabel), QStringLiteral("z(u)"));
+  Find<QLineEdit>(dialog, function_3d_controls::kThirdExpression)->setText("u*u");
+  Find<TwoRowTabs>(dialog, function_3d_controls::kPages)->setCurrentIndex(4);
+  Find<QPushButton>(dialog, kOkButton)->click();
   EXPECT_EQ(seen.thirdExpression, "u*u");
   EXPECT_EQ(seen.type, 0);
   EXPECT_EQ(seen.form, 1);

@@ -17,7 +17,9 @@
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "common/ui/file_chooser.h"
+#include "dialogs/data/point_table_data_controls.h"
 #include "dialogs/data/point_table_view.h"
+#include "dialogs/data/table_2d_controls.h"
 #include "dialogs/data/table_2d_dialog.h"
 #include "scene/scene_globals.h"
 #include "support/fake_host.h"
@@ -339,7 +341,7 @@ TEST_F(Table2DDialogTest, DestroyedWhileShown) {
   auto dialog = std::make_unique<Table2DDialog>(Table2DLoad(), nullptr);
   dialog->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-  auto* grid = dialog->findChild<PointTableView*>("fgdGrid");
+  auto* grid = dialog->findChild<PointTableView*>(point_table_data_controls::kGrid);
   ASSERT_TRUE(grid);
   grid->setFocus();
   QTest::keyClick(grid, Qt::Key_7, Qt::NoModifier);
@@ -356,14 +358,15 @@ TEST_F(Table2DDialogTest, KeyboardWalkThroughTheWidgets) {
   });
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-  auto* grid = dialog.findChild<PointTableView*>("fgdGrid");
-  auto* count = dialog.findChild<QLineEdit*>("Text2");
+  auto* grid = dialog.findChild<PointTableView*>(point_table_data_controls::kGrid);
+  auto* count = dialog.findChild<QLineEdit*>(point_table_data_controls::kPointCount);
   ASSERT_TRUE(grid && count);
-  ASSERT_EQ(dialog.findChild<QLineEdit*>("txtRep"), grid->editorBox());
+  ASSERT_EQ(dialog.findChild<QLineEdit*>(point_table_data_controls::kCellEditor),
+            grid->editorBox());
 
   // Three points: first lower the count and Reset.
   count->setText("3");
-  dialog.findChild<QPushButton*>("Command5")->click();
+  dialog.findChild<QPushButton*>(point_table_data_controls::kReset)->click();
   ASSERT_EQ(grid->model()->rowCount(), 3);
   // (1.5, -2): typing opens the box, Tab commits and moves right, Enter commits.
   Type(grid, "1,5");
@@ -395,8 +398,8 @@ TEST_F(Table2DDialogTest, KeyboardWalkThroughTheWidgets) {
   Key(grid, Qt::Key_Return, "\r");
 
   // A mouse-free Reset to the same count keeps every text.
-  dialog.findChild<QPushButton*>("Command5")->click();
-  dialog.findChild<QPushButton*>("Command3")->click();
+  dialog.findChild<QPushButton*>(point_table_data_controls::kReset)->click();
+  dialog.findChild<QPushButton*>(table_2d_controls::kOk)->click();
   ASSERT_TRUE(built);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   ASSERT_EQ(built->StepV, 2);

@@ -8,6 +8,8 @@
 
 #include "commands/create_tables.h"
 #include "common/globals.h"
+#include "dialogs/common/surface_look_controls.h"
+#include "dialogs/data/table_surface_controls.h"
 #include "dialogs/data/table_surface_dialog.h"
 #include "scene/scene_globals.h"
 #include "scene/ui/swatch.h"
@@ -190,18 +192,20 @@ TEST_F(TableSurfaceDialogTest, WidgetsShowAndReadTheLook) {
     return true;
   });
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("三维表数据图形属性"));
-  EXPECT_TRUE(dialog.findChild<QAbstractButton*>("Option2")->isChecked());
-  EXPECT_TRUE(dialog.findChild<QAbstractButton*>("Option7")->isChecked());
-  EXPECT_TRUE(dialog.findChild<QAbstractButton*>("Option10")->isChecked());
-  auto* materials = dialog.findChild<QListWidget*>("List1");
+  EXPECT_TRUE(
+      dialog.findChild<QAbstractButton*>(surface_look_controls::kFillTopToBottom)->isChecked());
+  EXPECT_TRUE(
+      dialog.findChild<QAbstractButton*>(surface_look_controls::kModelSurface)->isChecked());
+  EXPECT_TRUE(dialog.findChild<QAbstractButton*>(surface_look_controls::kSmoothest)->isChecked());
+  auto* materials = dialog.findChild<QListWidget*>(surface_look_controls::kMaterials);
   ASSERT_EQ(materials->count(), 13);
   EXPECT_EQ(materials->currentItem()->text(), "Metal");
-  dialog.findChild<QAbstractButton*>("Option4")->setChecked(true);
-  dialog.findChild<Swatch*>("Picture4")->setColour(0x00FF00);
-  dialog.findChild<QAbstractButton*>("Option5")->setChecked(true);
-  dialog.findChild<QAbstractButton*>("Option8")->setChecked(true);
+  dialog.findChild<QAbstractButton*>(surface_look_controls::kFillSingle)->setChecked(true);
+  dialog.findChild<Swatch*>(surface_look_controls::kSingleColour)->setColour(0x00FF00);
+  dialog.findChild<QAbstractButton*>(surface_look_controls::kModelVertices)->setChecked(true);
+  dialog.findChild<QAbstractButton*>(surface_look_controls::kFaceted)->setChecked(true);
   materials->setCurrentRow(0);
-  dialog.findChild<QPushButton*>("Command3")->click();
+  dialog.findChild<QPushButton*>(table_surface_controls::kOk)->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(seen.look.fillStyle, FillKind::Single);
   EXPECT_EQ(seen.look.singleColour, 0x00FF00);

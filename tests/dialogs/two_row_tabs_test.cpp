@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "dialogs/function/function_2d_controls.h"
 #include "dialogs/function/function_2d_dialog.h"
 #include "dialogs/function/two_row_tabs.h"
 
@@ -43,7 +44,7 @@ TEST(TwoRowTabs, TheFunctionDialogShowsEveryPageTab) {
   Function2DDialog dialog(Function2DPresetForCreate(false, false, 10),
                           [](Function2DDialogState&) { return false; });
   dialog.show();
-  auto* tabs = dialog.findChild<TwoRowTabs*>(QStringLiteral("SSTab1"));
+  auto* tabs = dialog.findChild<TwoRowTabs*>(QLatin1String(function_2d_controls::kPages));
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->count(), 12);
   const QStringList titles = {"函数", "属性", "反函数", "导函数",   "积分", "极值点和拐点",
@@ -58,10 +59,13 @@ TEST(TwoRowTabs, TheFunctionDialogShowsEveryPageTab) {
     EXPECT_GE(tab->width(), tab->fontMetrics().horizontalAdvance(tab->text())) << i;
   }
   tabs->tab(10)->click();  // 切线, second row
-  EXPECT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("Check14"))->isVisible());
+  EXPECT_TRUE(
+      dialog.findChild<QWidget*>(QLatin1String(function_2d_controls::kShowTangent))->isVisible());
   tabs->tab(1)->click();  // 属性, first row
-  EXPECT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("Check3"))->isVisible());
-  EXPECT_FALSE(dialog.findChild<QWidget*>(QStringLiteral("Check14"))->isVisible());
+  EXPECT_TRUE(
+      dialog.findChild<QWidget*>(QLatin1String(function_2d_controls::kShowCurve))->isVisible());
+  EXPECT_FALSE(
+      dialog.findChild<QWidget*>(QLatin1String(function_2d_controls::kShowTangent))->isVisible());
 }
 
 }  // namespace

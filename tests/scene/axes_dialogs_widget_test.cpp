@@ -11,6 +11,9 @@
 
 #include "common/globals.h"
 #include "common/ui/colour_chooser.h"
+#include "common/ui/ok_cancel_row.h"
+#include "scene/ui/axes_2d_controls.h"
+#include "scene/ui/axes_3d_controls.h"
 #include "scene/ui/axes_dialogs.h"
 #include "scene/ui/swatch.h"
 
@@ -47,16 +50,16 @@ TEST_F(AxesDialogWidgets, TitleRowsBy25DOr3D) {
     GraphMode = mode;
     Axes3DDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("坐标系属性"));
-    auto* label12 = Find<QLabel>(dialog, "Label12");
-    auto* label13 = Find<QLabel>(dialog, "Label13");
-    auto* label14 = Find<QLabel>(dialog, "Label14");
+    auto* label12 = Find<QLabel>(dialog, axes_3d_controls::kXTitleLabel);
+    auto* label13 = Find<QLabel>(dialog, axes_3d_controls::kYTitleLabel);
+    auto* label14 = Find<QLabel>(dialog, axes_3d_controls::kZTitleLabel);
     EXPECT_EQ(label12->isHidden(), mode == 2);
-    EXPECT_EQ(Find<QLineEdit>(dialog, "Text4")->isHidden(), mode == 2);
+    EXPECT_EQ(Find<QLineEdit>(dialog, axes_3d_controls::kXTitle)->isHidden(), mode == 2);
     EXPECT_EQ(label13->text(), mode == 2 ? QStringLiteral("X Axes Title") : QStringLiteral("Y 轴标题"));
     EXPECT_EQ(label14->text(), mode == 2 ? QStringLiteral("Y Axes Title") : QStringLiteral("Z 轴标题"));
-    EXPECT_EQ(Find<QLineEdit>(dialog, "Text5")->text(), QStringLiteral("ty"));
-    Find<QLineEdit>(dialog, "Text5")->setText(QStringLiteral("new"));
-    Find<QPushButton>(dialog, "Command1")->click();
+    EXPECT_EQ(Find<QLineEdit>(dialog, axes_3d_controls::kYTitle)->text(), QStringLiteral("ty"));
+    Find<QLineEdit>(dialog, axes_3d_controls::kYTitle)->setText(QStringLiteral("new"));
+    Find<QPushButton>(dialog, kOkButton)->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(DocAxes().TitleX, "tx");
     EXPECT_EQ(DocAxes().TitleY, "new");
@@ -70,9 +73,9 @@ TEST_F(AxesDialogWidgets, PanelControlsFollowTheirBoxAndCancelRestores) {
   const AxesSettings before = DocAxes();
   Axes3DDialog dialog;
   dialog.show();
-  auto* check2 = Find<QCheckBox>(dialog, "Check2");
-  auto* picture1 = Find<Swatch>(dialog, "Picture1");
-  auto* combo1 = Find<QComboBox>(dialog, "Combo1");
+  auto* check2 = Find<QCheckBox>(dialog, axes_3d_controls::kShowXYPanel);
+  auto* picture1 = Find<Swatch>(dialog, axes_3d_controls::kXYPanelColour);
+  auto* combo1 = Find<QComboBox>(dialog, axes_3d_controls::kXYPanelMaterial);
   EXPECT_FALSE(check2->isChecked());
   EXPECT_FALSE(picture1->isEnabled());
   EXPECT_FALSE(combo1->isEnabled());
@@ -84,7 +87,7 @@ TEST_F(AxesDialogWidgets, PanelControlsFollowTheirBoxAndCancelRestores) {
   picture1->click();
   EXPECT_EQ(chooser.initials.back(), 0xCCCCCC);  // starts from the swatch's colour
   EXPECT_EQ(DocAxes().XYPanelColor, 0x0000FF);   // written at once
-  Find<QCheckBox>(dialog, "Check1")->click();
+  Find<QCheckBox>(dialog, axes_3d_controls::kShowAxes)->click();
   EXPECT_FALSE(DocAxes().Show);
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -97,14 +100,14 @@ TEST_F(AxesDialogWidgets, Dialog2DWritesOnOkOnly) {
   {
     Axes2DDialog dialog;
     dialog.show();
-    auto* combo = Find<QComboBox>(dialog, "Combo1");
+    auto* combo = Find<QComboBox>(dialog, axes_2d_controls::kAxisWidth);
     EXPECT_EQ(combo->count(), 5);
     EXPECT_EQ(combo->currentText(), QStringLiteral("1"));
     chooser.answers = {0x00FF00};
-    Find<Swatch>(dialog, "Picture1")->click();
+    Find<Swatch>(dialog, axes_2d_controls::kAxisColour)->click();
     EXPECT_EQ(DocAxes().AxisColor, 0);
     combo->setCurrentIndex(2);
-    Find<QPushButton>(dialog, "Command2")->click();
+    Find<QPushButton>(dialog, kCancelButton)->click();
     EXPECT_EQ(DocAxes().AxisColor, 0);
     EXPECT_EQ(DocAxes().AxisWidth, 1);
   }
@@ -112,9 +115,9 @@ TEST_F(AxesDialogWidgets, Dialog2DWritesOnOkOnly) {
     Axes2DDialog dialog;
     dialog.show();
     chooser.answers = {0x00FF00};
-    Find<Swatch>(dialog, "Picture1")->click();
-    Find<QComboBox>(dialog, "Combo1")->setCurrentIndex(2);
-    Find<QCheckBox>(dialog, "Check2")->click();
+    Find<Swatch>(dialog, axes_2d_controls::kAxisColour)->click();
+    Find<QComboBox>(dialog, axes_2d_controls::kAxisWidth)->setCurrentIndex(2);
+    Find<QCheckBox>(dialog, axes_2d_controls::kBetterFonts)->click();
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(AxisChanged);

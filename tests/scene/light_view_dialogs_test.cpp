@@ -8,9 +8,12 @@
 #include <QTest>
 
 #include "common/recording_gl.h"
+#include "common/ui/ok_cancel_row.h"
 #include "scene/light_view_dialog_state.h"
 #include "scene/scene_globals.h"
+#include "scene/ui/light_controls.h"
 #include "scene/ui/light_view_dialogs.h"
+#include "scene/ui/view_controls.h"
 
 using namespace curvanta;
 
@@ -113,19 +116,20 @@ TEST(LightViewDialogWidgets, OkWritesCancelDoesNot) {
   {
     LightDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("光照属性"));
-    auto* w = dialog.findChild<QLineEdit*>(QStringLiteral("Text16"));
+    auto* w = dialog.findChild<QLineEdit*>(QLatin1String(light_controls::kPositionW));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->text(), QStringLiteral("1"));
     w->setText(QStringLiteral("0"));
-    dialog.findChild<QCheckBox*>(QStringLiteral("Check2"))->click();
-    dialog.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    dialog.findChild<QCheckBox*>(QLatin1String(light_controls::kTwoSided))->click();
+    dialog.findChild<QPushButton*>(QLatin1String(kCancelButton))->click();
     EXPECT_EQ(DocLight, lightBefore);
   }
   {
     LightDialog dialog;
-    dialog.findChild<QLineEdit*>(QStringLiteral("Text16"))->setText(QStringLiteral("0"));
-    dialog.findChild<QCheckBox*>(QStringLiteral("Check2"))->click();
-    dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    dialog.findChild<QLineEdit*>(QLatin1String(light_controls::kPositionW))
+        ->setText(QStringLiteral("0"));
+    dialog.findChild<QCheckBox*>(QLatin1String(light_controls::kTwoSided))->click();
+    dialog.findChild<QPushButton*>(QLatin1String(kOkButton))->click();
     EXPECT_EQ(DocLight.Position(3), 0);
     EXPECT_EQ(DocLight.TwoSides(0), 0);
   }
@@ -133,18 +137,19 @@ TEST(LightViewDialogWidgets, OkWritesCancelDoesNot) {
   {
     ViewDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("视图设置"));
-    auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("Text6"));
+    auto* box = dialog.findChild<QLineEdit*>(QLatin1String(view_controls::kFar));
     ASSERT_TRUE(box);
     EXPECT_FALSE(box->isEnabled());
-    EXPECT_TRUE(dialog.findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
-    dialog.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
+    EXPECT_TRUE(
+        dialog.findChild<QRadioButton*>(QLatin1String(view_controls::kOrthographic))->isChecked());
+    dialog.findChild<QRadioButton*>(QLatin1String(view_controls::kPerspective))->click();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_EQ(DocView.ProjectType, viewBefore.ProjectType);
   }
   {
     ViewDialog dialog;
-    dialog.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
-    dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    dialog.findChild<QRadioButton*>(QLatin1String(view_controls::kPerspective))->click();
+    dialog.findChild<QPushButton*>(QLatin1String(kOkButton))->click();
     EXPECT_EQ(DocView.ProjectType, 2);
   }
   DocView.ProjectType = viewBefore.ProjectType;

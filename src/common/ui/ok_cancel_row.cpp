@@ -6,19 +6,21 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "common/program_texts.h"
+
 namespace curvanta {
 
 OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout, OkDefault okDefault) {
   OkCancelButtons buttons;
   auto* row = new QHBoxLayout;
   row->addStretch();
-  buttons.ok = new QPushButton(QStringLiteral("确定"), &dialog);
+  buttons.ok = new QPushButton(QString::fromUtf8(texts::kOk), &dialog);
   buttons.ok->setObjectName(QLatin1String(kOkButton));
   if (okDefault == OkDefault::Yes)
     buttons.ok->setDefault(true);
   else
     buttons.ok->setAutoDefault(false);
-  buttons.cancel = new QPushButton(QStringLiteral("取消"), &dialog);
+  buttons.cancel = new QPushButton(QString::fromUtf8(texts::kCancel), &dialog);
   buttons.cancel->setObjectName(QLatin1String(kCancelButton));
   buttons.cancel->setAutoDefault(false);
   row->addWidget(buttons.ok);
@@ -26,6 +28,11 @@ OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout, OkDefault ok
   layout.addLayout(row);
   QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   return buttons;
+}
+
+void AddAcceptingOkCancelRow(QDialog& dialog, QBoxLayout& layout) {
+  const OkCancelButtons buttons = AddOkCancelRow(dialog, layout);
+  QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 }
 
 }  // namespace curvanta

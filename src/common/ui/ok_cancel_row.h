@@ -24,5 +24,7 @@ enum class OkDefault { Yes, No };
 // kCancelButton. Cancel rejects the dialog and is never pressed by Enter; the caller wires OK.
 OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout,
                                OkDefault okDefault = OkDefault::Yes);
+// The same row for a dialog whose OK accepts it.
+void AddAcceptingOkCancelRow(QDialog& dialog, QBoxLayout& layout);
 
 }  // namespace curvanta

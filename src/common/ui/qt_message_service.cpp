@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "common/program_texts.h"
+
 namespace curvanta {
 
 MsgAnswer QtMessageService::show(const Message& m) {
@@ -26,12 +28,12 @@ MsgAnswer QtMessageService::show(const Message& m) {
   QPushButton* no = nullptr;
   switch (m.buttons) {
     case MsgButtons::Ok:
-      ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+      ok = box.addButton(QString::fromUtf8(texts::kOk), QMessageBox::AcceptRole);
       box.setEscapeButton(ok);
       break;
     case MsgButtons::OkCancel:
-      ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-      cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+      ok = box.addButton(QString::fromUtf8(texts::kOk), QMessageBox::AcceptRole);
+      cancel = box.addButton(QString::fromUtf8(texts::kCancel), QMessageBox::RejectRole);
       box.setEscapeButton(cancel);
       break;
     case MsgButtons::YesNo:
@@ -48,7 +50,7 @@ MsgAnswer QtMessageService::show(const Message& m) {
     case MsgButtons::YesNoCancel:
       yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
       no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
-      cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+      cancel = box.addButton(QString::fromUtf8(texts::kCancel), QMessageBox::RejectRole);
       box.setEscapeButton(cancel);
       break;
   }

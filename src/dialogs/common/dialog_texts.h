@@ -2,7 +2,7 @@
 // invalid-input text is the expression engine's, the titles are the program's).
 #pragma once
 
-#include "common/message_titles.h"
+#include "common/program_texts.h"
 
 namespace curvanta::texts {
 

@@ -3,12 +3,14 @@
 // test. Shared by every graph dialog.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "common/document_host.h"
+#include "common/globals.h"
 #include "common/message_service.h"
 #include "graph/graph_item.h"
 
@@ -36,6 +38,24 @@ bool CommitGraph(const std::shared_ptr<GraphItem>& item, const CommitOptions& op
 // with the text its edited line takes. True when the dialog closes.
 bool CommitAccepted(const std::optional<Message>& refusal, const std::shared_ptr<GraphItem>& item,
                     const EditLineText& editLine, DocumentHost& host);
+
+// The same on the outcome of a dialog's own steps of OK, after enabling the playback entries
+// when the outcome says they were.
+template <class Outcome>
+bool CommitOutcome(const Outcome& out, const EditLineText& editLine, DocumentHost& host) {
+  if constexpr (requires { out.playbackEnabled; }) {
+    if (out.playbackEnabled) host.enablePlayback();
+  }
+  return CommitAccepted(out.refusal, out.item, editLine, host);
+}
+// And for a dialog that sets the document's kind: first the document becomes `graphMode` when
+// the outcome says GraphMode was set.
+template <class Outcome>
+bool CommitOutcome(const Outcome& out, int32_t graphMode, const EditLineText& editLine,
+                   DocumentHost& host) {
+  if (out.graphModeSet) GraphMode = graphMode;
+  return CommitOutcome(out, editLine, host);
+}
 
 // GetPoints that never lets an exception out (an unexpected fault counts as a failure).
 bool SampleSafely(GraphItem& item);

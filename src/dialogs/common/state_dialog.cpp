@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/ui/ok_cancel_row.h"
+#include "scene/ui/swatch.h"
 
 namespace curvanta {
 
@@ -27,6 +28,13 @@ void OnPicked(QComboBox* box, QObject* receiver, std::function<void(int)> picked
   QObject::connect(box, QOverload<int>::of(&QComboBox::activated), receiver,
                    [picked = std::move(picked)](int index) { picked(index); });
 }
+
+void OnClicked(Swatch* swatch, QObject* receiver, std::function<void()> clicked) {
+  QObject::connect(swatch, &QAbstractButton::clicked, receiver,
+                   [clicked = std::move(clicked)] { clicked(); });
+}
+
+std::optional<int32_t> ChooseColour(Swatch& swatch) { return swatch.choose(); }
 
 void AddStateDialogOkCancel(QDialog& dialog, QBoxLayout& layout, std::function<void()> ok) {
   const OkCancelButtons buttons = AddOkCancelRow(dialog, layout);

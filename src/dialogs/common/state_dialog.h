@@ -4,12 +4,18 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 class QBoxLayout;
 class QComboBox;
+
+namespace curvanta {
+class Swatch;
+}
 
 namespace curvanta {
 
@@ -22,6 +28,10 @@ void ShowComboText(QComboBox& combo, const std::string& text);
 
 // Calls `picked` with the position of each entry the user picks in `box`.
 void OnPicked(QComboBox* box, QObject* receiver, std::function<void(int)> picked);
+// Calls `clicked` on each click of `swatch`.
+void OnClicked(Swatch* swatch, QObject* receiver, std::function<void()> clicked);
+// The colour chooser opened on the swatch's colour: the chosen colour, nothing when cancelled.
+std::optional<int32_t> ChooseColour(Swatch& swatch);
 
 template <class State>
 class StateDialog : public QDialog {
@@ -61,6 +71,23 @@ class StateDialog : public QDialog {
     OnPicked(box, this, [this, change = std::move(change)](int index) {
       ToState();
       change(state_, index);
+      FromState();
+    });
+  }
+
+  // Each pick in `box` sets `field` to the picked position and then runs `chosen` on the state.
+  void OnPick(QComboBox* box, int State::*field, void (*chosen)(State&)) {
+    OnPick(box, [field, chosen](State& s, int index) {
+      s.*field = index;
+      chosen(s);
+    });
+  }
+  // Each click on `swatch` opens the colour chooser on its colour; a chosen colour goes into
+  // the state's `field` (the widgets are read first and the state shown again after).
+  void OnColourChosen(Swatch* swatch, std::function<int32_t&(State&)> field) {
+    OnClicked(swatch, this, [this, swatch, field = std::move(field)] {
+      ToState();
+      if (auto chosen = ChooseColour(*swatch)) field(state_) = *chosen;
       FromState();
     });
   }

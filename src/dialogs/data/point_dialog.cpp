@@ -15,9 +15,13 @@
 #include <iterator>
 
 #include "common/globals.h"
+#include "dialogs/data/control_grid.h"
+#include "dialogs/data/point_controls.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {
+
+using namespace point_controls;
 
 namespace {
 
@@ -52,18 +56,21 @@ struct Control {
 
 // Every control of both dialogs, page by page.
 const Control kControls[] = {
-    {"Text1", Kind::Text, Place::Top, "Label1", "Label1", "名称", &S::name},
-    {"Combo1", Kind::Systems, Place::Top, "Label2", "Label2", "坐标类型"},
-    {"Text2", Kind::Text, Place::Coordinates, "Label3", "Label3", nullptr, &S::x, &S::xLabel},
-    {"Text3", Kind::Text, Place::Coordinates, "Label4", "Label4", nullptr, &S::y, &S::yLabel},
-    {"Text4", Kind::Text, Place::Coordinates, "Label5", "Label5", nullptr, &S::z, &S::zLabel},
-    {"Text5", Kind::Text, Place::TRange, "Label6", "Label6", "最小 t", &S::minT, nullptr, false, true},
-    {"Text6", Kind::Text, Place::TRange, "Label7", "Label7", "最大 t", &S::maxT, nullptr, false, true},
-    {"Text7", Kind::Text, Place::TRange, "Label8", "Label8", "段数 t", &S::tSegments, nullptr, false, true},
-    {"Option1", Kind::Option, Place::Hollow, nullptr, nullptr, "实心", nullptr, nullptr, false},
-    {"Option2", Kind::Option, Place::Hollow, nullptr, nullptr, "空心", nullptr, nullptr, true},
-    {"Picture1", Kind::Swatch, Place::Look, "Label6", "Label9", "颜色"},
-    {"Combo2", Kind::Size, Place::Look, "Label7", "Label10", "大小", &S::size},
+    {kName, Kind::Text, Place::Top, kNameLabel, kNameLabel, "名称", &S::name},
+    {kCoordSystem, Kind::Systems, Place::Top, kCoordSystemLabel, kCoordSystemLabel, "坐标类型"},
+    {kX, Kind::Text, Place::Coordinates, kXLabel, kXLabel, nullptr, &S::x, &S::xLabel},
+    {kY, Kind::Text, Place::Coordinates, kYLabel, kYLabel, nullptr, &S::y, &S::yLabel},
+    {kZ, Kind::Text, Place::Coordinates, kZLabel, kZLabel, nullptr, &S::z, &S::zLabel},
+    {kMinT, Kind::Text, Place::TRange, kMinTLabel, kMinTLabel, "最小 t", &S::minT, nullptr, false,
+     true},
+    {kMaxT, Kind::Text, Place::TRange, kMaxTLabel, kMaxTLabel, "最大 t", &S::maxT, nullptr, false,
+     true},
+    {kSegmentsT, Kind::Text, Place::TRange, kSegmentsTLabel, kSegmentsTLabel, "段数 t",
+     &S::tSegments, nullptr, false, true},
+    {kSolid, Kind::Option, Place::Hollow, nullptr, nullptr, "实心", nullptr, nullptr, false},
+    {kHollow, Kind::Option, Place::Hollow, nullptr, nullptr, "空心", nullptr, nullptr, true},
+    {kColour, Kind::Swatch, Place::Look, kColourLabel, kAnimatedColourLabel, "颜色"},
+    {kSize, Kind::Size, Place::Look, kSizeLabel, kAnimatedSizeLabel, "大小", &S::size},
 };
 
 }  // namespace
@@ -75,7 +82,7 @@ PointDialog::PointDialog(PointDialogState state, int32_t graphMode,
   setObjectName(animated ? QStringLiteral("AnimatedPointDialog") : QStringLiteral("PointDialog"));
   auto* outer = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
+  tabs->setObjectName(QLatin1String(kPages));
   outer->addWidget(tabs);
 
   // Page "点": name, system, the coordinates (and the animated point's t range).
@@ -83,13 +90,13 @@ PointDialog::PointDialog(PointDialogState state, int32_t graphMode,
   auto* pv = new QVBoxLayout(pointPage);
   auto* top = new QGridLayout;
   auto* coordFrame = new QGroupBox(animated ? QStringLiteral("坐标表达式") : QStringLiteral("坐标"), pointPage);
-  coordFrame->setObjectName(QStringLiteral("Frame1"));
+  coordFrame->setObjectName(QLatin1String(kCoordinateFrame));
   pv->addLayout(top);
   pv->addWidget(coordFrame);
   QGroupBox* tFrame = nullptr;
   if (animated) {
     tFrame = new QGroupBox(QStringLiteral("t 的取值范围"), pointPage);
-    tFrame->setObjectName(QStringLiteral("Frame2"));
+    tFrame->setObjectName(QLatin1String(kTRangeFrame));
     pv->addWidget(tFrame);
   }
   pv->addStretch();
@@ -99,19 +106,19 @@ PointDialog::PointDialog(PointDialogState state, int32_t graphMode,
   auto* lookPage = new QWidget;
   auto* lv = new QVBoxLayout(lookPage);
   hollowChoice_ = new QGroupBox(QStringLiteral("空心或实心"), lookPage);
-  hollowChoice_->setObjectName(animated ? QStringLiteral("Frame3") : QStringLiteral("Frame2"));
+  hollowChoice_->setObjectName(QLatin1String(animated ? kAnimatedHollowFrame : kHollowFrame));
   auto* look = new QGridLayout;
   lv->addWidget(hollowChoice_);
   lv->addLayout(look);
   lv->addStretch();
   tabs->addTab(lookPage, QStringLiteral("属性"));
 
-  const std::pair<Place, std::pair<QWidget*, QGridLayout*>> places[] = {
-      {Place::Top, {pointPage, top}},
-      {Place::Coordinates, {coordFrame, new QGridLayout(coordFrame)}},
-      {Place::TRange, {tFrame, tFrame ? new QGridLayout(tFrame) : nullptr}},
-      {Place::Hollow, {hollowChoice_, new QGridLayout(hollowChoice_)}},
-      {Place::Look, {lookPage, look}},
+  const ControlPlace<Place> places[] = {
+      {Place::Top, pointPage, top},
+      {Place::Coordinates, coordFrame, new QGridLayout(coordFrame)},
+      {Place::TRange, tFrame, tFrame ? new QGridLayout(tFrame) : nullptr},
+      {Place::Hollow, hollowChoice_, new QGridLayout(hollowChoice_)},
+      {Place::Look, lookPage, look},
   };
   int optionColumn = 0;
   for (const Control& c : kControls) {
@@ -121,14 +128,10 @@ PointDialog::PointDialog(PointDialogState state, int32_t graphMode,
       labels_.push_back(nullptr);
       continue;
     }
-    auto [parentWidget, grid] = std::find_if(std::begin(places), std::end(places),
-                                             [&](const auto& p) { return p.first == c.place; })
-                                    ->second;
+    const auto& [place, parentWidget, grid] = PlaceOf(places, c.place);
     QWidget* widget = nullptr;
     switch (c.kind) {
-      case Kind::Text:
-        widget = new QLineEdit(parentWidget);
-        break;
+      case Kind::Text: widget = new QLineEdit(parentWidget); break;
       case Kind::Systems: {
         auto* combo = new QComboBox(parentWidget);
         OnPick(combo, [this](S& s, int index) { PointCoordChosen(s, index, graphMode_); });
@@ -144,11 +147,7 @@ PointDialog::PointDialog(PointDialogState state, int32_t graphMode,
       }
       case Kind::Swatch: {
         auto* swatch = new Swatch(QString(), parentWidget);
-        connect(swatch, &QAbstractButton::clicked, this, [this, swatch] {
-          ToState();
-          if (auto chosen = swatch->choose()) state_.colour = *chosen;
-          FromState();
-        });
+        OnColourChosen(swatch, [](S& s) -> int32_t& { return s.colour; });
         widget = swatch;
         break;
       }
@@ -161,11 +160,8 @@ PointDialog::PointDialog(PointDialogState state, int32_t graphMode,
     const char* labelName = animated ? c.animatedLabel : c.label;
     QLabel* label = nullptr;
     if (labelName) {
-      label = new QLabel(c.caption ? QString::fromUtf8(c.caption) : QString(), parentWidget);
-      label->setObjectName(QString::fromLatin1(labelName));
-      const int row = grid->rowCount();
-      grid->addWidget(label, row, 0);
-      grid->addWidget(widget, row, 1);
+      const QString caption = c.caption ? QString::fromUtf8(c.caption) : QString();
+      label = AddLabelledRow(*grid, parentWidget, labelName, caption, widget);
     } else {
       grid->addWidget(widget, 0, optionColumn++);  // the options side by side
     }
@@ -227,9 +223,7 @@ void PointDialog::FromState() {
 }
 
 bool PointCommandOk(PointDialogState& state, const EditLineText& editLine, DocumentHost& host) {
-  PointAcceptOutcome out = AcceptPointDialog(state, GraphMode, LastGraphID);
-  if (out.playbackEnabled) host.enablePlayback();
-  return CommitAccepted(out.refusal, out.item, editLine, host);
+  return CommitOutcome(AcceptPointDialog(state, GraphMode, LastGraphID), editLine, host);
 }
 
 void RunPointDialog(PointDialogState preset, const EditLineText& editLine, DocumentHost& host) {

@@ -1,9 +1,6 @@
 // The point and animated point dialogs: relabelling, presets and OK.
 #include "dialogs/data/point_dialog_state.h"
 
-#include <cfloat>
-#include <cmath>
-
 #include "common/number_text.h"
 #include "dialogs/common/dialog_texts.h"
 #include "dialogs/common/field_values.h"
@@ -22,13 +19,6 @@ const std::vector<std::string> kPlaneSystems = {"直角坐标系", "极坐标系
 const std::vector<std::string> kSpaceSystems = {"直角坐标系", "柱面坐标系", "球面坐标系"};
 
 bool PlaneDocument(int32_t graphMode) { return graphMode == 1 || graphMode == 2; }
-
-// A field's leading number as a 32-bit float; nullopt when it does not fit one.
-std::optional<float> LeadingFloat(const std::string& text) {
-  const double v = LeadingNumber(text);
-  if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX)) return std::nullopt;
-  return static_cast<float>(v);
-}
 
 }  // namespace
 
@@ -139,13 +129,13 @@ PointAcceptOutcome AcceptPointDialog(PointDialogState& s, int32_t graphMode,
     coordType = s.coordIndex + (plane ? 1 : 3);
 
   if (s.animated) {
-    const auto lo = LeadingFloat(s.minT), hi = LeadingFloat(s.maxT);
+    const auto lo = FieldSingle(s.minT), hi = FieldSingle(s.maxT);
     if (!lo || !hi) return refuse(InvalidInputMessage());
     minT = *lo;
     maxT = *hi;
     if (minT > maxT) return refuse(NoticeMessage(texts::kMinTBelowMaxT));
   }
-  const auto size = LeadingFloat(s.size);
+  const auto size = FieldSingle(s.size);
   if (!size) return refuse(InvalidInputMessage());
 
   // The animated point takes three coordinates when its third row is shown; the point when

@@ -9,10 +9,13 @@
 #include <QVBoxLayout>
 
 #include "common/ui/file_chooser.h"
+#include "dialogs/data/point_table_data_controls.h"
 #include "dialogs/data/point_table_view.h"
 #include "dialogs/data/table_dialog_widgets.h"
 
 namespace curvanta {
+
+using namespace point_table_data_controls;
 
 namespace {
 
@@ -56,10 +59,18 @@ PointTableDataPage::PointTableDataPage(PointTableData& data, QWidget* parent)
 
   // Control names of the page.
   NameControls({
-      {nameLabel, "Label1"},     {name_, "Text1"},         {countLabel, "Label2"},
-      {pointCount_, "Text2"},    {rowCount_, "Text2"},     {columnLabel, "Label3"},
-      {columnCount_, "Text3"},   {grid_, "fgdGrid"},       {grid_->editorBox(), "txtRep"},
-      {reset, "Command5"},       {exportButton, "Command2"}, {importButton, "Command1"},
+      {nameLabel, kNameLabel},
+      {name_, kName},
+      {countLabel, kCountLabel},
+      {pointCount_, kPointCount},
+      {rowCount_, kRowCount},
+      {columnLabel, kColumnCountLabel},
+      {columnCount_, kColumnCount},
+      {grid_, kGrid},
+      {grid_->editorBox(), kCellEditor},
+      {reset, kReset},
+      {exportButton, kExport},
+      {importButton, kImport},
   });
 
   auto* buttons = new QHBoxLayout;

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "common/atomic_file.h"
-#include "common/message_titles.h"
+#include "common/program_texts.h"
 #include "common/number_text.h"
 
 namespace curvanta {

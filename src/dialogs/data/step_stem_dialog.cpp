@@ -15,9 +15,13 @@
 #include <iterator>
 
 #include "common/globals.h"
+#include "dialogs/data/control_grid.h"
+#include "dialogs/data/step_stem_controls.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {
+
+using namespace step_stem_controls;
 
 namespace {
 
@@ -51,20 +55,26 @@ struct Control {
 
 // Every control of the dialog, in the order of its pages.
 const Control kControls[] = {
-    {"Text1", Kind::Text, Place::NameRow, "Label1", "名称", &S::name},
-    {"Text2", Kind::Text, Place::Definition, "Label2", "y(x)", &S::function},
-    {"Text4", Kind::Text, Place::Range, "Label4", "最小 u", &S::minX},
-    {"Text5", Kind::Text, Place::Range, "Label5", "最大 u", &S::maxX},
-    {"Text6", Kind::Text, Place::Range, "Label6", "段数 u", &S::segments},
-    {"Check2", Kind::Check, Place::StepPage, nullptr, "显示阶梯图", nullptr, &S::showStep},
-    {"Picture1", Kind::Swatch, Place::StepPage, "Label7", "颜色", nullptr, nullptr, &S::stepColour},
-    {"Combo2", Kind::Sizes, Place::StepPage, "Label8", "宽度", &S::stepWidth, nullptr, nullptr, 8},
-    {"Check1", Kind::Check, Place::StemPage, nullptr, "显示火柴杆图", nullptr, &S::showStem},
-    {"Picture2", Kind::Swatch, Place::Head, "Label9", "颜色", nullptr, nullptr, &S::stemHeadColour},
-    {"Combo1", Kind::Sizes, Place::Head, "Label10", "大小", &S::stemHeadSize, nullptr, nullptr, 9},
-    {"Combo3", Kind::Symbol, Place::Head, "Label11", "标记"},
-    {"Picture3", Kind::Swatch, Place::Body, "Label12", "颜色", nullptr, nullptr, &S::stemBodyColour},
-    {"Combo4", Kind::Sizes, Place::Body, "Label13", "宽度", &S::stemBodyWidth, nullptr, nullptr, 8},
+    {kName, Kind::Text, Place::NameRow, kNameLabel, "名称", &S::name},
+    {kFunction, Kind::Text, Place::Definition, kFunctionLabel, "y(x)", &S::function},
+    {kMinX, Kind::Text, Place::Range, kMinXLabel, "最小 u", &S::minX},
+    {kMaxX, Kind::Text, Place::Range, kMaxXLabel, "最大 u", &S::maxX},
+    {kSegments, Kind::Text, Place::Range, kSegmentsLabel, "段数 u", &S::segments},
+    {kShowStep, Kind::Check, Place::StepPage, nullptr, "显示阶梯图", nullptr, &S::showStep},
+    {kStepColour, Kind::Swatch, Place::StepPage, kStepColourLabel, "颜色", nullptr, nullptr,
+     &S::stepColour},
+    {kStepWidth, Kind::Sizes, Place::StepPage, kStepWidthLabel, "宽度", &S::stepWidth, nullptr,
+     nullptr, 8},
+    {kShowStem, Kind::Check, Place::StemPage, nullptr, "显示火柴杆图", nullptr, &S::showStem},
+    {kStemHeadColour, Kind::Swatch, Place::Head, kStemHeadColourLabel, "颜色", nullptr, nullptr,
+     &S::stemHeadColour},
+    {kStemHeadSize, Kind::Sizes, Place::Head, kStemHeadSizeLabel, "大小", &S::stemHeadSize, nullptr,
+     nullptr, 9},
+    {kStemHeadSymbol, Kind::Symbol, Place::Head, kStemHeadSymbolLabel, "标记"},
+    {kStemBodyColour, Kind::Swatch, Place::Body, kStemBodyColourLabel, "颜色", nullptr, nullptr,
+     &S::stemBodyColour},
+    {kStemBodyWidth, Kind::Sizes, Place::Body, kStemBodyWidthLabel, "宽度", &S::stemBodyWidth,
+     nullptr, nullptr, 8},
 };
 
 }  // namespace
@@ -75,7 +85,7 @@ StepStemDialog::StepStemDialog(StepStemDialogState state,
   setObjectName(QStringLiteral("StepStemDialog"));
   auto* outer = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
+  tabs->setObjectName(QLatin1String(kPages));
   outer->addWidget(tabs);
 
   // Page "函数": the name, the function and its range.
@@ -106,24 +116,20 @@ StepStemDialog::StepStemDialog(StepStemDialogState state,
   sv->addStretch();
   tabs->addTab(stemPage, QStringLiteral("火柴杆图"));
 
-  const std::pair<Place, std::pair<QWidget*, QGridLayout*>> places[] = {
-      {Place::NameRow, {functionPage, nameRow}},
-      {Place::Definition, {definition, new QGridLayout(definition)}},
-      {Place::Range, {range, new QGridLayout(range)}},
-      {Place::StepPage, {stepPage, stepGrid}},
-      {Place::StemPage, {stemPage, stemGrid}},
-      {Place::Head, {head, new QGridLayout(head)}},
-      {Place::Body, {body, new QGridLayout(body)}},
+  const ControlPlace<Place> places[] = {
+      {Place::NameRow, functionPage, nameRow},
+      {Place::Definition, definition, new QGridLayout(definition)},
+      {Place::Range, range, new QGridLayout(range)},
+      {Place::StepPage, stepPage, stepGrid},
+      {Place::StemPage, stemPage, stemGrid},
+      {Place::Head, head, new QGridLayout(head)},
+      {Place::Body, body, new QGridLayout(body)},
   };
   for (const Control& c : kControls) {
-    auto [parentWidget, grid] = std::find_if(std::begin(places), std::end(places),
-                                             [&](const auto& p) { return p.first == c.place; })
-                                    ->second;
+    const auto& [place, parentWidget, grid] = PlaceOf(places, c.place);
     QWidget* widget = nullptr;
     switch (c.kind) {
-      case Kind::Text:
-        widget = new QLineEdit(parentWidget);
-        break;
+      case Kind::Text: widget = new QLineEdit(parentWidget); break;
       case Kind::Sizes: {
         auto* combo = new QComboBox(parentWidget);
         combo->setEditable(true);
@@ -139,11 +145,7 @@ StepStemDialog::StepStemDialog(StepStemDialogState state,
       }
       case Kind::Swatch: {
         auto* swatch = new Swatch(QString(), parentWidget);
-        connect(swatch, &QAbstractButton::clicked, this, [this, swatch, field = c.colour] {
-          ToState();
-          if (auto chosen = swatch->choose()) state_.*field = *chosen;
-          FromState();
-        });
+        OnColourChosen(swatch, [field = c.colour](S& s) -> int32_t& { return s.*field; });
         widget = swatch;
         break;
       }
@@ -153,15 +155,10 @@ StepStemDialog::StepStemDialog(StepStemDialogState state,
     }
     widget->setObjectName(QString::fromLatin1(c.name));
     widgets_.push_back(widget);
-    const int row = grid->rowCount();
-    if (c.label) {
-      auto* label = new QLabel(QString::fromUtf8(c.caption), parentWidget);
-      label->setObjectName(QString::fromLatin1(c.label));
-      grid->addWidget(label, row, 0);
-      grid->addWidget(widget, row, 1);
-    } else {
-      grid->addWidget(widget, row, 0, 1, 2);
-    }
+    if (c.label)
+      AddLabelledRow(*grid, parentWidget, c.label, QString::fromUtf8(c.caption), widget);
+    else
+      grid->addWidget(widget, grid->rowCount(), 0, 1, 2);
   }
   stepGrid->setRowStretch(stepGrid->rowCount(), 1);
 
@@ -199,9 +196,7 @@ void StepStemDialog::FromState() {
 }
 
 bool StepStemCommandOk(StepStemDialogState& state, const EditLineText& editLine, DocumentHost& host) {
-  StepStemAcceptOutcome out = AcceptStepStemDialog(state, LastGraphID);
-  if (out.graphModeSet) GraphMode = 1;
-  return CommitAccepted(out.refusal, out.item, editLine, host);
+  return CommitOutcome(AcceptStepStemDialog(state, LastGraphID), 1, editLine, host);
 }
 
 void RunStepStemDialog(StepStemDialogState preset, const EditLineText& editLine, DocumentHost& host) {

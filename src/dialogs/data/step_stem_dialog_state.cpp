@@ -3,7 +3,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <limits>
 
 #include "common/number_text.h"
 #include "dialogs/common/dialog_texts.h"
@@ -26,15 +25,6 @@ std::optional<float> WholeFloat(const std::string& text) {
   const double v = LeadingNumber(text);
   if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX)) return std::nullopt;
   return static_cast<float>(v);
-}
-
-// A text's leading number rounded half to even; nullopt beyond the 32-bit range.
-std::optional<int32_t> LeadingInt(const std::string& text) {
-  const double v = RoundHalfEven(LeadingNumber(text));
-  if (!std::isfinite(v) || v < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
-      v > static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::nullopt;
-  return static_cast<int32_t>(v);
 }
 
 }  // namespace
@@ -98,10 +88,10 @@ StepStemAcceptOutcome AcceptStepStemDialog(StepStemDialogState& s, int32_t provi
   // The range ends must be numbers as a whole; the count may not be negative; every value
   // must fit its type.
   const auto minX = WholeFloat(s.minX), maxX = WholeFloat(s.maxX);
-  const auto segments = LeadingInt(s.segments);
-  const auto stepWidth = LeadingInt(s.stepWidth);
-  const auto headSize = LeadingInt(s.stemHeadSize);
-  const auto bodyWidth = LeadingInt(s.stemBodyWidth);
+  const auto segments = FieldCount(s.segments);
+  const auto stepWidth = FieldCount(s.stepWidth);
+  const auto headSize = FieldCount(s.stemHeadSize);
+  const auto bodyWidth = FieldCount(s.stemBodyWidth);
   if (!minX || !maxX || !segments || *segments < 0 || !stepWidth || !headSize || !bodyWidth)
     return refuse(InvalidInputMessage());
   out.graphModeSet = true;

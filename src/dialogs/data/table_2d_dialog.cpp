@@ -14,11 +14,14 @@
 #include "dialogs/common/dialog_runner.h"
 #include "dialogs/common/state_dialog.h"
 #include "dialogs/data/point_table_data_page.h"
+#include "dialogs/data/table_2d_controls.h"
 #include "dialogs/data/table_accept.h"
 #include "dialogs/data/table_dialog_widgets.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {
+
+using namespace table_2d_controls;
 
 Table2DDialog::Table2DDialog(Table2DDialogState state, std::function<bool(Table2DDialogState&)> onOk,
                              QWidget* parent)
@@ -65,11 +68,19 @@ Table2DDialog::Table2DDialog(Table2DDialogState state, std::function<bool(Table2
       LayOutTableDialog(this, tabs, {lineColour_, scatterColour_, smoothCurveColour_});
   // Control names of the dialog (the data page names its own).
   NameControls({
-      {tabs, "SSTab1"},           {showLine_, "Check1"},          {lineColour_, "Picture1"},
-      {lineWidth_, "Combo1"},     {showScatter_, "Check2"},       {scatterColour_, "Picture2"},
-      {scatterSize_, "Combo2"},   {marker_, "Combo4"},            {showSmoothCurve_, "Check3"},
-      {smoothCurveColour_, "Picture4"}, {smoothCurveWidth_, "Combo3"}, {buttons.ok, "Command3"},
-      {buttons.cancel, "Command4"},
+      {tabs, kPages},
+      {showLine_, kShowLine},
+      {lineColour_, kLineColour},
+      {lineWidth_, kLineWidth},
+      {showScatter_, kShowScatter},
+      {scatterColour_, kScatterColour},
+      {scatterSize_, kScatterSize},
+      {marker_, kScatterMarker},
+      {showSmoothCurve_, kShowSmoothCurve},
+      {smoothCurveColour_, kSmoothCurveColour},
+      {smoothCurveWidth_, kSmoothCurveWidth},
+      {buttons.ok, kOk},
+      {buttons.cancel, kCancel},
   });
   connect(buttons.ok, &QPushButton::clicked, this, &Table2DDialog::Command3_Click);
   fromState();

@@ -13,14 +13,19 @@
 #include <QVBoxLayout>
 
 #include "dialogs/common/dialog_runner.h"
+#include "dialogs/common/surface_look_controls.h"
 #include "dialogs/common/state_dialog.h"
 #include "dialogs/data/point_table_data_page.h"
 #include "dialogs/data/table_accept.h"
 #include "dialogs/data/table_dialog_widgets.h"
+#include "dialogs/data/table_surface_controls.h"
 #include "scene/material.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {
+
+using namespace table_surface_controls;
+using namespace surface_look_controls;
 
 namespace {
 
@@ -105,13 +110,25 @@ SurfaceTableDialog::SurfaceTableDialog(PointTableData& data, SurfaceTableLook& l
       LayOutTableDialog(this, tabs, {firstColour_, secondColour_, singleColour_});
   // Control names of the dialog (the data page names its own).
   NameControls({
-      {tabs, "SSTab1"},           {option1, "Option1"},       {option2, "Option2"},
-      {option3, "Option3"},       {option4, "Option4"},       {firstColour_, "Picture2"},
-      {secondColour_, "Picture3"}, {singleColour_, "Picture4"}, {materials_, "List1"},
-      {options[0], "Option5"},    {options[1], "Option6"},    {options[2], "Option7"},
-      {options[3], "Option8"},    {options[4], "Option9"},    {options[5], "Option10"},
-      {modelFrame, "Frame1"},     {smoothFrame, "Frame2"},    {buttons.ok, "Command3"},
-      {buttons.cancel, "Command4"},
+      {tabs, kPages},
+      {option1, kFillLeftToRight},
+      {option2, kFillTopToBottom},
+      {option3, kFillFrontToBack},
+      {option4, kFillSingle},
+      {firstColour_, kFirstColour},
+      {secondColour_, kSecondColour},
+      {singleColour_, kSingleColour},
+      {materials_, kMaterials},
+      {options[0], kModelVertices},
+      {options[1], kModelWireframe},
+      {options[2], kModelSurface},
+      {options[3], kFaceted},
+      {options[4], kSmooth},
+      {options[5], kSmoothest},
+      {modelFrame, kModelFrame},
+      {smoothFrame, kSmoothnessFrame},
+      {buttons.ok, kOk},
+      {buttons.cancel, kCancel},
   });
   connect(buttons.ok, &QPushButton::clicked, this, &SurfaceTableDialog::Command3_Click);
 }

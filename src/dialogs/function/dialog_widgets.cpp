@@ -39,6 +39,21 @@ QGroupBox* NamedFrame(const char* name, const char* caption, QWidget* parent) {
   return frame;
 }
 
+std::vector<QComboBox*> TopRows(QGridLayout& grid, const char* nameLabel, const char* name,
+                                std::initializer_list<ListRow> lists, QWidget* page) {
+  grid.addWidget(NamedLabel(nameLabel, "名称", page), 0, 0);
+  grid.addWidget(NamedText(name, page), 0, 1);
+  std::vector<QComboBox*> boxes;
+  int row = 1;
+  for (const ListRow& r : lists) {
+    grid.addWidget(NamedLabel(r.label, r.caption, page), row, 0);
+    boxes.push_back(NamedCombo(r.list, page));
+    grid.addWidget(boxes.back(), row, 1);
+    ++row;
+  }
+  return boxes;
+}
+
 QGroupBox* DefinitionFrame(const char* name, std::initializer_list<std::array<const char*, 2>> rows,
                            QWidget* page) {
   auto* frame = NamedFrame(name, "函数定义", page);
@@ -92,6 +107,15 @@ void SetShown(QWidget* root, const char* name, bool shown) {
 
 void SetEnabledOf(QWidget* root, const char* name, bool enabled) {
   if (auto* widget = root->findChild<QWidget*>(Name(name))) widget->setEnabled(enabled);
+}
+
+void SetTitle(QWidget* root, const std::string& title) {
+  root->setWindowTitle(QString::fromStdString(title));
+}
+
+void SetIndex(QComboBox* box, int index) {
+  QSignalBlocker block(box);
+  box->setCurrentIndex(index);
 }
 
 void SetItems(QComboBox* box, const std::vector<std::string>& items, int index) {

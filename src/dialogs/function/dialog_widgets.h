@@ -4,11 +4,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +36,16 @@ QLineEdit* NamedText(const char* name, QWidget* parent);
 // A drop-down box read by position: it takes no typed text.
 QComboBox* NamedCombo(const char* name, QWidget* parent);
 QGroupBox* NamedFrame(const char* name, const char* caption, QWidget* parent);
+// A drop-down row atop a function page: its label's name and caption, and the list's name.
+struct ListRow {
+  const char* label;
+  const char* caption;
+  const char* list;
+};
+// The rows atop a function page: "名称" with its text field, then a drop-down row each.
+// Returns the lists in order.
+std::vector<QComboBox*> TopRows(QGridLayout& grid, const char* nameLabel, const char* name,
+                                std::initializer_list<ListRow> lists, QWidget* page);
 // The frame "函数定义": one row a definition, each row {label, text} by control name, the
 // labels captioned from the state.
 QGroupBox* DefinitionFrame(const char* name, std::initializer_list<std::array<const char*, 2>> rows,
@@ -51,5 +63,23 @@ void SetShown(QWidget* root, const char* name, bool shown);
 void SetEnabledOf(QWidget* root, const char* name, bool enabled);
 // Replaces a box's entries when they differ and selects `index` (-1: none), silently.
 void SetItems(QComboBox* box, const std::vector<std::string>& items, int index);
+// Sets a window's title.
+void SetTitle(QWidget* root, const std::string& title);
+// Selects `index` in a box, silently.
+void SetIndex(QComboBox* box, int index);
+
+// The state's text fields read from their line edits, and the window title, texts and
+// captions shown from the state.
+template <class State, std::size_t N>
+void ReadTexts(const QWidget* root, const TextControl<State> (&texts)[N], State& state) {
+  for (const auto& c : texts) state.*c.field = TextOf(root, c.name);
+}
+template <class State, std::size_t N, std::size_t M>
+void ShowTexts(QWidget* root, const std::string& title, const TextControl<State> (&texts)[N],
+               const LabelControl<State> (&captions)[M], const State& state) {
+  SetTitle(root, title);
+  for (const auto& c : texts) SetTextOf(root, c.name, state.*c.field);
+  for (const auto& c : captions) SetLabelOf(root, c.name, state.*c.caption);
+}
 
 }  // namespace curvanta

@@ -16,10 +16,13 @@
 #include <variant>
 
 #include "dialogs/common/field_values.h"
+#include "dialogs/function/function_2d_controls.h"
 #include "dialogs/function/two_row_tabs.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {
+
+using namespace function_2d_controls;
 
 namespace {
 
@@ -70,101 +73,101 @@ using C = Function2DCaptions;
 
 // Every control whose content, visibility or enabling follows the state.
 const Control kControls[] = {
-    {"Text1", &At<&State::name>},
-    {"Combo1", &At<&State::coordIndex>},
-    {"Combo3", &At<&State::formIndex>},
-    {"Label3", &In<&State::captions, &C::expression>},
-    {"Text2", &At<&State::expression>},
-    {"Label4", &In<&State::captions, &C::secondExpression>, SecondExpressionRow},
-    {"Text3", &At<&State::secondExpression>, SecondExpressionRow},
-    {"Label5", &In<&State::captions, &C::minX>},
-    {"Text4", &At<&State::minX>},
-    {"Label6", &In<&State::captions, &C::maxX>},
-    {"Text5", &At<&State::maxX>},
-    {"Label7", &In<&State::captions, &C::segmentsX>, SegmentsXRow},
-    {"Text6", &At<&State::segmentsX>, SegmentsXRow},
-    {"Label14", &In<&State::captions, &C::minY>, RangeYRow},
-    {"Text10", &At<&State::minY>, RangeYRow},
-    {"Label15", &In<&State::captions, &C::maxY>, RangeYRow},
-    {"Text11", &At<&State::maxY>, RangeYRow},
-    {"Label10", {}, TRow},
-    {"Text7", &At<&State::minT>, TRow},
-    {"Label11", {}, TRow},
-    {"Text8", &At<&State::maxT>, TRow},
-    {"Label12", {}, TRow},
-    {"Text9", &At<&State::segmentsT>, TRow, SegmentsTEditable},
+    {kName, &At<&State::name>},
+    {kCoordSystem, &At<&State::coordIndex>},
+    {kForm, &At<&State::formIndex>},
+    {kExpressionLabel, &In<&State::captions, &C::expression>},
+    {kExpression, &At<&State::expression>},
+    {kSecondExpressionLabel, &In<&State::captions, &C::secondExpression>, SecondExpressionRow},
+    {kSecondExpression, &At<&State::secondExpression>, SecondExpressionRow},
+    {kMinXLabel, &In<&State::captions, &C::minX>},
+    {kMinX, &At<&State::minX>},
+    {kMaxXLabel, &In<&State::captions, &C::maxX>},
+    {kMaxX, &At<&State::maxX>},
+    {kSegmentsXLabel, &In<&State::captions, &C::segmentsX>, SegmentsXRow},
+    {kSegmentsX, &At<&State::segmentsX>, SegmentsXRow},
+    {kMinYLabel, &In<&State::captions, &C::minY>, RangeYRow},
+    {kMinY, &At<&State::minY>, RangeYRow},
+    {kMaxYLabel, &In<&State::captions, &C::maxY>, RangeYRow},
+    {kMaxY, &At<&State::maxY>, RangeYRow},
+    {kMinTLabel, {}, TRow},
+    {kMinT, &At<&State::minT>, TRow},
+    {kMaxTLabel, {}, TRow},
+    {kMaxT, &At<&State::maxT>, TRow},
+    {kSegmentsTLabel, {}, TRow},
+    {kSegmentsT, &At<&State::segmentsT>, TRow, SegmentsTEditable},
 
-    {"Check3", &In<&State::curve, &LO::show>},
-    {"Picture1", &In<&State::curve, &LO::colour>},
-    {"Combo2", &In<&State::curve, &LO::width>},
+    {kShowCurve, &In<&State::curve, &LO::show>},
+    {kCurveColour, &In<&State::curve, &LO::colour>},
+    {kCurveWidth, &In<&State::curve, &LO::width>},
 
-    {"Check1", &In<&State::inverse, &LO::show>, nullptr, Enabled<A::Inverse>},
-    {"Picture2", &In<&State::inverse, &LO::colour>, nullptr, Enabled<A::Inverse>},
-    {"Combo4", &In<&State::inverse, &LO::width>, nullptr, Enabled<A::Inverse>},
+    {kShowInverse, &In<&State::inverse, &LO::show>, nullptr, Enabled<A::Inverse>},
+    {kInverseColour, &In<&State::inverse, &LO::colour>, nullptr, Enabled<A::Inverse>},
+    {kInverseWidth, &In<&State::inverse, &LO::width>, nullptr, Enabled<A::Inverse>},
 
-    {"Check2", &In<&State::derivative, &LO::show>, nullptr, Enabled<A::Derivative>},
-    {"Picture3", &In<&State::derivative, &LO::colour>, nullptr, Enabled<A::Derivative>},
-    {"Combo5", &In<&State::derivative, &LO::width>, nullptr, Enabled<A::Derivative>},
+    {kShowDerivative, &In<&State::derivative, &LO::show>, nullptr, Enabled<A::Derivative>},
+    {kDerivativeColour, &In<&State::derivative, &LO::colour>, nullptr, Enabled<A::Derivative>},
+    {kDerivativeWidth, &In<&State::derivative, &LO::width>, nullptr, Enabled<A::Derivative>},
 
-    {"Check4", &In<&State::integral, &RO::show>, nullptr, Enabled<A::Integral>},
-    {"Picture4", &In<&State::integral, &RO::colour>, nullptr, Enabled<A::Integral>},
-    {"Text13", &In<&State::integral, &RO::from>, nullptr, Enabled<A::Integral>},
-    {"Text14", &In<&State::integral, &RO::to>, nullptr, Enabled<A::Integral>},
+    {kShowIntegral, &In<&State::integral, &RO::show>, nullptr, Enabled<A::Integral>},
+    {kIntegralColour, &In<&State::integral, &RO::colour>, nullptr, Enabled<A::Integral>},
+    {kIntegralFrom, &In<&State::integral, &RO::from>, nullptr, Enabled<A::Integral>},
+    {kIntegralTo, &In<&State::integral, &RO::to>, nullptr, Enabled<A::Integral>},
 
-    {"Check5", &In<&State::maxima, &MO::show>, nullptr, Enabled<A::Maxima>},
-    {"Picture5", &In<&State::maxima, &MO::colour>, nullptr, Enabled<A::Maxima>},
-    {"Combo6", &In<&State::maxima, &MO::symbol>, nullptr, Enabled<A::Maxima>},
-    {"Combo7", &In<&State::maxima, &MO::size>, nullptr, Enabled<A::Maxima>},
+    {kShowMaxima, &In<&State::maxima, &MO::show>, nullptr, Enabled<A::Maxima>},
+    {kMaximaColour, &In<&State::maxima, &MO::colour>, nullptr, Enabled<A::Maxima>},
+    {kMaximaSymbol, &In<&State::maxima, &MO::symbol>, nullptr, Enabled<A::Maxima>},
+    {kMaximaSize, &In<&State::maxima, &MO::size>, nullptr, Enabled<A::Maxima>},
 
-    {"Check6", &In<&State::minima, &MO::show>, nullptr, Enabled<A::Minima>},
-    {"Picture6", &In<&State::minima, &MO::colour>, nullptr, Enabled<A::Minima>},
-    {"Combo8", &In<&State::minima, &MO::symbol>, nullptr, Enabled<A::Minima>},
-    {"Combo9", &In<&State::minima, &MO::size>, nullptr, Enabled<A::Minima>},
+    {kShowMinima, &In<&State::minima, &MO::show>, nullptr, Enabled<A::Minima>},
+    {kMinimaColour, &In<&State::minima, &MO::colour>, nullptr, Enabled<A::Minima>},
+    {kMinimaSymbol, &In<&State::minima, &MO::symbol>, nullptr, Enabled<A::Minima>},
+    {kMinimaSize, &In<&State::minima, &MO::size>, nullptr, Enabled<A::Minima>},
 
-    {"Check8", &In<&State::inflections, &MO::show>, nullptr, Enabled<A::Inflections>},
-    {"Picture8", &In<&State::inflections, &MO::colour>, nullptr, Enabled<A::Inflections>},
-    {"Combo17", &In<&State::inflections, &MO::symbol>, nullptr, Enabled<A::Inflections>},
-    {"Combo11", &In<&State::inflections, &MO::size>, nullptr, Enabled<A::Inflections>},
+    {kShowInflections, &In<&State::inflections, &MO::show>, nullptr, Enabled<A::Inflections>},
+    {kInflectionsColour, &In<&State::inflections, &MO::colour>, nullptr, Enabled<A::Inflections>},
+    {kInflectionsSymbol, &In<&State::inflections, &MO::symbol>, nullptr, Enabled<A::Inflections>},
+    {kInflectionsSize, &In<&State::inflections, &MO::size>, nullptr, Enabled<A::Inflections>},
 
-    {"Check7", &In<&State::parity, &LO::show>, nullptr, Enabled<A::Parity>},
-    {"Picture7", &In<&State::parity, &LO::colour>, nullptr, Enabled<A::Parity>},
-    {"Combo10", &In<&State::parity, &LO::width>, nullptr, Enabled<A::Parity>},
+    {kShowParity, &In<&State::parity, &LO::show>, nullptr, Enabled<A::Parity>},
+    {kParityColour, &In<&State::parity, &LO::colour>, nullptr, Enabled<A::Parity>},
+    {kParityWidth, &In<&State::parity, &LO::width>, nullptr, Enabled<A::Parity>},
 
-    {"Check9", &In<&State::roots, &MO::show>, nullptr, Enabled<A::Roots>},
-    {"Picture9", &In<&State::roots, &MO::colour>, nullptr, Enabled<A::Roots>},
-    {"Combo12", &In<&State::roots, &MO::size>, nullptr, Enabled<A::Roots>},
-    {"Combo13", &In<&State::roots, &MO::symbol>, nullptr, Enabled<A::Roots>},
+    {kShowRoots, &In<&State::roots, &MO::show>, nullptr, Enabled<A::Roots>},
+    {kRootsColour, &In<&State::roots, &MO::colour>, nullptr, Enabled<A::Roots>},
+    {kRootsSize, &In<&State::roots, &MO::size>, nullptr, Enabled<A::Roots>},
+    {kRootsSymbol, &In<&State::roots, &MO::symbol>, nullptr, Enabled<A::Roots>},
 
-    {"Check10", &In<&State::curvature, &LO::show>, nullptr, Enabled<A::Curvature>},
-    {"Picture10", &In<&State::curvature, &LO::colour>, nullptr, Enabled<A::Curvature>},
-    {"Combo14", &In<&State::curvature, &LO::width>, nullptr, Enabled<A::Curvature>},
-    {"List1", &At<&State::curvaturePositions>, nullptr, Enabled<A::Curvature>},
-    {"Text12", &In<&State::curvaturePositions, &PL::input>, nullptr, Enabled<A::Curvature>},
-    {"Command3", {}, nullptr, Enabled<A::Curvature>},
-    {"Command4", {}, nullptr, Enabled<A::Curvature>},
-    {"Command5", {}, nullptr, Enabled<A::Curvature>},
+    {kShowCurvature, &In<&State::curvature, &LO::show>, nullptr, Enabled<A::Curvature>},
+    {kCurvatureColour, &In<&State::curvature, &LO::colour>, nullptr, Enabled<A::Curvature>},
+    {kCurvatureWidth, &In<&State::curvature, &LO::width>, nullptr, Enabled<A::Curvature>},
+    {kCurvaturePositions, &At<&State::curvaturePositions>, nullptr, Enabled<A::Curvature>},
+    {kCurvatureInput, &In<&State::curvaturePositions, &PL::input>, nullptr, Enabled<A::Curvature>},
+    {kCurvatureAdd, {}, nullptr, Enabled<A::Curvature>},
+    {kCurvatureDelete, {}, nullptr, Enabled<A::Curvature>},
+    {kCurvatureReset, {}, nullptr, Enabled<A::Curvature>},
 
-    {"Check13", &In<&State::arcLength, &RO::show>, nullptr, Enabled<A::ArcLength>},
-    {"Text17", &In<&State::arcLength, &RO::from>, nullptr, Enabled<A::ArcLength>},
-    {"Text18", &In<&State::arcLength, &RO::to>, nullptr, Enabled<A::ArcLength>},
+    {kShowArcLength, &In<&State::arcLength, &RO::show>, nullptr, Enabled<A::ArcLength>},
+    {kArcLengthFrom, &In<&State::arcLength, &RO::from>, nullptr, Enabled<A::ArcLength>},
+    {kArcLengthTo, &In<&State::arcLength, &RO::to>, nullptr, Enabled<A::ArcLength>},
 
-    {"Check14", &In<&State::tangent, &LO::show>, nullptr, Enabled<A::Tangent>},
-    {"Picture11", &In<&State::tangent, &LO::colour>, nullptr, Enabled<A::Tangent>},
-    {"Combo15", &In<&State::tangent, &LO::width>, nullptr, Enabled<A::Tangent>},
-    {"List2", &At<&State::tangentPositions>, nullptr, Enabled<A::Tangent>},
-    {"Text15", &In<&State::tangentPositions, &PL::input>, nullptr, Enabled<A::Tangent>},
-    {"Command6", {}, nullptr, Enabled<A::Tangent>},
-    {"Command7", {}, nullptr, Enabled<A::Tangent>},
-    {"Command8", {}, nullptr, Enabled<A::Tangent>},
+    {kShowTangent, &In<&State::tangent, &LO::show>, nullptr, Enabled<A::Tangent>},
+    {kTangentColour, &In<&State::tangent, &LO::colour>, nullptr, Enabled<A::Tangent>},
+    {kTangentWidth, &In<&State::tangent, &LO::width>, nullptr, Enabled<A::Tangent>},
+    {kTangentPositions, &At<&State::tangentPositions>, nullptr, Enabled<A::Tangent>},
+    {kTangentInput, &In<&State::tangentPositions, &PL::input>, nullptr, Enabled<A::Tangent>},
+    {kTangentAdd, {}, nullptr, Enabled<A::Tangent>},
+    {kTangentDelete, {}, nullptr, Enabled<A::Tangent>},
+    {kTangentReset, {}, nullptr, Enabled<A::Tangent>},
 
-    {"Check15", &In<&State::normal, &LO::show>, nullptr, Enabled<A::Normal>},
-    {"Picture12", &In<&State::normal, &LO::colour>, nullptr, Enabled<A::Normal>},
-    {"Combo16", &In<&State::normal, &LO::width>, nullptr, Enabled<A::Normal>},
-    {"List3", &At<&State::normalPositions>, nullptr, Enabled<A::Normal>},
-    {"Text16", &In<&State::normalPositions, &PL::input>, nullptr, Enabled<A::Normal>},
-    {"Command11", {}, nullptr, Enabled<A::Normal>},
-    {"Command10", {}, nullptr, Enabled<A::Normal>},
-    {"Command9", {}, nullptr, Enabled<A::Normal>},
+    {kShowNormal, &In<&State::normal, &LO::show>, nullptr, Enabled<A::Normal>},
+    {kNormalColour, &In<&State::normal, &LO::colour>, nullptr, Enabled<A::Normal>},
+    {kNormalWidth, &In<&State::normal, &LO::width>, nullptr, Enabled<A::Normal>},
+    {kNormalPositions, &At<&State::normalPositions>, nullptr, Enabled<A::Normal>},
+    {kNormalInput, &In<&State::normalPositions, &PL::input>, nullptr, Enabled<A::Normal>},
+    {kNormalAdd, {}, nullptr, Enabled<A::Normal>},
+    {kNormalDelete, {}, nullptr, Enabled<A::Normal>},
+    {kNormalReset, {}, nullptr, Enabled<A::Normal>},
 };
 
 // The controls of a position group: list, input, add, delete and reset.
@@ -176,9 +179,9 @@ struct PositionControls {
   const char* reset;
 };
 const PositionControls kPositionControls[3] = {
-    {"List1", "Text12", "Command3", "Command4", "Command5"},
-    {"List2", "Text15", "Command6", "Command7", "Command8"},
-    {"List3", "Text16", "Command11", "Command10", "Command9"},
+    {kCurvaturePositions, kCurvatureInput, kCurvatureAdd, kCurvatureDelete, kCurvatureReset},
+    {kTangentPositions, kTangentInput, kTangentAdd, kTangentDelete, kTangentReset},
+    {kNormalPositions, kNormalInput, kNormalAdd, kNormalDelete, kNormalReset},
 };
 
 }  // namespace
@@ -256,11 +259,7 @@ void Function2DDialog::ConnectSwatches() {
     auto* swatch = qobject_cast<curvanta::Swatch*>(controls_.at(c.name));
     auto colour = std::get_if<int& (*)(State&)>(&c.field);
     if (!swatch || !colour) continue;
-    connect(swatch, &QAbstractButton::clicked, this, [this, swatch, field = *colour] {
-      ToState();
-      if (auto chosen = swatch->choose()) field(state_) = *chosen;
-      FromState();
-    });
+    OnColourChosen(swatch, *colour);
   }
 }
 
@@ -275,7 +274,7 @@ void Function2DDialog::BuildPages() {
   auto* outer = new QVBoxLayout(this);
   // Twelve pages in two rows of six tabs, every tab in sight.
   tabs_ = new TwoRowTabs(6, this);
-  tabs_->setObjectName(QStringLiteral("SSTab1"));
+  tabs_->setObjectName(QLatin1String(kPages));
   outer->addWidget(tabs_);
   tabs_->addTab(FunctionPage(), Q("函数"));
   tabs_->addTab(PropertyPage(), Q("属性"));
@@ -291,33 +290,33 @@ QWidget* Function2DDialog::FunctionPage() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
   auto* top = new QGridLayout;
-  top->addWidget(Label("Label1", "名称", page), 0, 0);
-  top->addWidget(Text("Text1", page), 0, 1);
-  top->addWidget(Label("Label2", "坐标系", page), 1, 0);
-  QComboBox* combo1 = Combo("Combo1", page);
+  top->addWidget(Label(kNameLabel, "名称", page), 0, 0);
+  top->addWidget(Text(kName, page), 0, 1);
+  top->addWidget(Label(kCoordSystemLabel, "坐标系", page), 1, 0);
+  QComboBox* combo1 = Combo(kCoordSystem, page);
   for (const char* item : {"直角坐标系", "极坐标系"}) combo1->addItem(Q(item));
   top->addWidget(combo1, 1, 1);
-  top->addWidget(Label("Label13", "形式", page), 2, 0);
-  forms_ = Combo("Combo3", page);
+  top->addWidget(Label(kFormLabel, "形式", page), 2, 0);
+  forms_ = Combo(kForm, page);
   top->addWidget(forms_, 2, 1);
   v->addLayout(top);
 
   auto* frame1 = new QGroupBox(Q("函数定义"), page);
-  frame1->setObjectName(QStringLiteral("Frame1"));
+  frame1->setObjectName(QLatin1String(kDefinitionFrame));
   auto* f1 = new QGridLayout(frame1);
-  f1->addWidget(Label("Label3", "x(u)", frame1), 0, 0);
-  f1->addWidget(Text("Text2", frame1), 0, 1);
-  f1->addWidget(Label("Label4", "y(u)", frame1), 1, 0);
-  f1->addWidget(Text("Text3", frame1), 1, 1);
+  f1->addWidget(Label(kExpressionLabel, "x(u)", frame1), 0, 0);
+  f1->addWidget(Text(kExpression, frame1), 0, 1);
+  f1->addWidget(Label(kSecondExpressionLabel, "y(u)", frame1), 1, 0);
+  f1->addWidget(Text(kSecondExpression, frame1), 1, 1);
   v->addWidget(frame1);
 
   auto* frame2 = new QGroupBox(Q("变量的取值范围"), page);
-  frame2->setObjectName(QStringLiteral("Frame2"));
+  frame2->setObjectName(QLatin1String(kRangeFrame));
   auto* f2 = new QGridLayout(frame2);
   const char* rows[3][6] = {
-      {"Label5", "Text4", "Label6", "Text5", "Label7", "Text6"},
-      {"Label14", "Text10", "Label15", "Text11", nullptr, nullptr},
-      {"Label10", "Text7", "Label11", "Text8", "Label12", "Text9"},
+      {kMinXLabel, kMinX, kMaxXLabel, kMaxX, kSegmentsXLabel, kSegmentsX},
+      {kMinYLabel, kMinY, kMaxYLabel, kMaxY, nullptr, nullptr},
+      {kMinTLabel, kMinT, kMaxTLabel, kMaxT, kSegmentsTLabel, kSegmentsT},
   };
   const char* captions[3][3] = {{"最小 u", "最大 u", "段数 u"},
                                 {"最小 y", "最大 y", nullptr},
@@ -332,33 +331,29 @@ QWidget* Function2DDialog::FunctionPage() {
   v->addWidget(frame2);
   v->addStretch();
 
-  OnPick(combo1, [](State& s, int index) {
-    s.coordIndex = index;
-    ApplyCoordinateSystem(s);
-  });
-  OnPick(forms_, [](State& s, int index) {
-    s.formIndex = index;
-    ApplyForm(s);
-  });
+  OnPick(combo1, &State::coordIndex, ApplyCoordinateSystem);
+  OnPick(forms_, &State::formIndex, ApplyForm);
   return page;
 }
 
 QWidget* Function2DDialog::PropertyPage() {
   auto* page = new QWidget;
   auto* g = new QGridLayout(page);
-  g->addWidget(Check("Check3", "显示函数图形", page), 0, 0, 1, 2);
-  g->addWidget(Label("Label8", "颜色", page), 1, 0);
-  g->addWidget(Picture("Picture1", page), 1, 1);
-  g->addWidget(Label("Label9", "宽度", page), 2, 0);
-  g->addWidget(WidthCombo("Combo2", page), 2, 1);
+  g->addWidget(Check(kShowCurve, "显示函数图形", page), 0, 0, 1, 2);
+  g->addWidget(Label(kCurveColourLabel, "颜色", page), 1, 0);
+  g->addWidget(Picture(kCurveColour, page), 1, 1);
+  g->addWidget(Label(kCurveWidthLabel, "宽度", page), 2, 0);
+  g->addWidget(WidthCombo(kCurveWidth, page), 2, 1);
   g->setRowStretch(3, 1);
   return page;
 }
 
 QWidget* Function2DDialog::PositionGroup(Function2DPositionGroup group, QWidget* parent) {
-  static const char* const kLabels[3][2] = {
-      {"Label36", "Label37"}, {"Label41", "Label42"}, {"Label46", "Label45"}};
-  static const char* const kFrames[3] = {"Frame8", "Frame10", "Frame12"};
+  static const char* const kLabels[3][2] = {{kCurvatureInputLabel, kCurvaturePositionsLabel},
+                                            {kTangentInputLabel, kTangentPositionsLabel},
+                                            {kNormalInputLabel, kNormalPositionsLabel}};
+  static const char* const kFrames[3] = {kCurvaturePositionFrame, kTangentPositionFrame,
+                                         kNormalPositionFrame};
   const int index = static_cast<int>(group);
   const PositionControls& names = kPositionControls[index];
   auto* frame = new QGroupBox(Q("位置"), parent);
@@ -430,70 +425,71 @@ QWidget* Function2DDialog::AnalysisPage(int page) {
   };
   switch (page) {
     case 2:
-      v->addWidget(Check("Check1", "显示反函数的图形", w));
-      colourRow(w, v, "Label16", "Picture2");
-      row(w, v, Label("Label17", "宽度", w), WidthCombo("Combo4", w));
+      v->addWidget(Check(kShowInverse, "显示反函数的图形", w));
+      colourRow(w, v, kInverseColourLabel, kInverseColour);
+      row(w, v, Label(kInverseWidthLabel, "宽度", w), WidthCombo(kInverseWidth, w));
       break;
     case 3:
-      v->addWidget(Check("Check2", "显示导函数的图形", w));
-      colourRow(w, v, "Label18", "Picture3");
-      row(w, v, Label("Label19", "宽度", w), WidthCombo("Combo5", w));
+      v->addWidget(Check(kShowDerivative, "显示导函数的图形", w));
+      colourRow(w, v, kDerivativeColourLabel, kDerivativeColour);
+      row(w, v, Label(kDerivativeWidthLabel, "宽度", w), WidthCombo(kDerivativeWidth, w));
       break;
     case 4:
-      v->addWidget(Check("Check4", "显示积分区域和结果", w));
-      colourRow(w, v, "Label20", "Picture4");
-      v->addWidget(Label("Label38", "范围", w));
-      row(w, v, Label("Label39", "从", w), Text("Text13", w));
-      row(w, v, Label("Label40", "到", w), Text("Text14", w));
+      v->addWidget(Check(kShowIntegral, "显示积分区域和结果", w));
+      colourRow(w, v, kIntegralColourLabel, kIntegralColour);
+      v->addWidget(Label(kIntegralRangeLabel, "范围", w));
+      row(w, v, Label(kIntegralFromLabel, "从", w), Text(kIntegralFrom, w));
+      row(w, v, Label(kIntegralToLabel, "到", w), Text(kIntegralTo, w));
       break;
     case 5:
-      marker("Check5", "显示极大值点", "Label21", "Picture5", "Frame3", "极大值点的属性", "Label22",
-             "Combo6", "Label23", "Combo7");
-      marker("Check6", "显示极小值点", "Label24", "Picture6", "Frame4", "极小值点的属性", "Label25",
-             "Combo8", "Label26", "Combo9");
-      marker("Check8", "显示拐点", "Label49", "Picture8", "Frame6", "拐点的属性", "Label30",
-             "Combo17", "Label29", "Combo11");
+      marker(kShowMaxima, "显示极大值点", kMaximaColourLabel, kMaximaColour, kMaximaFrame,
+             "极大值点的属性", kMaximaSymbolLabel, kMaximaSymbol, kMaximaSizeLabel, kMaximaSize);
+      marker(kShowMinima, "显示极小值点", kMinimaColourLabel, kMinimaColour, kMinimaFrame,
+             "极小值点的属性", kMinimaSymbolLabel, kMinimaSymbol, kMinimaSizeLabel, kMinimaSize);
+      marker(kShowInflections, "显示拐点", kInflectionsColourLabel, kInflectionsColour,
+             kInflectionsFrame, "拐点的属性", kInflectionsSymbolLabel, kInflectionsSymbol,
+             kInflectionsSizeLabel, kInflectionsSize);
       break;
     case 6: {
-      v->addWidget(Check("Check7", "将函数表达式中的自变量取负以后画图，判断奇偶性", w));
-      colourRow(w, v, "Label27", "Picture7");
-      QGroupBox* f = frame("Frame5", "属性");
-      row(f, f->layout(), Label("Label28", "宽度", f), WidthCombo("Combo10", f));
+      v->addWidget(Check(kShowParity, "将函数表达式中的自变量取负以后画图，判断奇偶性", w));
+      colourRow(w, v, kParityColourLabel, kParityColour);
+      QGroupBox* f = frame(kParityFrame, "属性");
+      row(f, f->layout(), Label(kParityWidthLabel, "宽度", f), WidthCombo(kParityWidth, f));
       break;
     }
     case 7:
-      v->addWidget(Check("Check9", "显示根值点", w));
-      colourRow(w, v, "Label31", "Picture9");
-      row(w, v, Label("Label32", "大小", w), SizeCombo("Combo12", w));
-      row(w, v, Label("Label33", "标记", w), SymbolCombo("Combo13", w));
+      v->addWidget(Check(kShowRoots, "显示根值点", w));
+      colourRow(w, v, kRootsColourLabel, kRootsColour);
+      row(w, v, Label(kRootsSizeLabel, "大小", w), SizeCombo(kRootsSize, w));
+      row(w, v, Label(kRootsSymbolLabel, "标记", w), SymbolCombo(kRootsSymbol, w));
       break;
     case 8: {
-      v->addWidget(Check("Check10", "显示曲率圆", w));
-      colourRow(w, v, "Label34", "Picture10");
-      QGroupBox* f = frame("Frame7", "曲率圆的属性");
-      row(f, f->layout(), Label("Label35", "宽度", f), WidthCombo("Combo14", f));
+      v->addWidget(Check(kShowCurvature, "显示曲率圆", w));
+      colourRow(w, v, kCurvatureColourLabel, kCurvatureColour);
+      QGroupBox* f = frame(kCurvatureFrame, "曲率圆的属性");
+      row(f, f->layout(), Label(kCurvatureWidthLabel, "宽度", f), WidthCombo(kCurvatureWidth, f));
       v->addWidget(PositionGroup(Function2DPositionGroup::Curvature, w));
       break;
     }
     case 9:
-      v->addWidget(Check("Check13", "计算曲线的弧长", w));
-      v->addWidget(Label("Label50", "范围", w));
-      row(w, v, Label("Label51", "从", w), Text("Text17", w));
-      row(w, v, Label("Label52", "到", w), Text("Text18", w));
+      v->addWidget(Check(kShowArcLength, "计算曲线的弧长", w));
+      v->addWidget(Label(kArcLengthRangeLabel, "范围", w));
+      row(w, v, Label(kArcLengthFromLabel, "从", w), Text(kArcLengthFrom, w));
+      row(w, v, Label(kArcLengthToLabel, "到", w), Text(kArcLengthTo, w));
       break;
     case 10: {
-      v->addWidget(Check("Check14", "显示切线", w));
-      colourRow(w, v, "Label43", "Picture11");
-      QGroupBox* f = frame("Frame9", "切线的属性");
-      row(f, f->layout(), Label("Label44", "宽度", f), WidthCombo("Combo15", f));
+      v->addWidget(Check(kShowTangent, "显示切线", w));
+      colourRow(w, v, kTangentColourLabel, kTangentColour);
+      QGroupBox* f = frame(kTangentFrame, "切线的属性");
+      row(f, f->layout(), Label(kTangentWidthLabel, "宽度", f), WidthCombo(kTangentWidth, f));
       v->addWidget(PositionGroup(Function2DPositionGroup::Tangent, w));
       break;
     }
     case 11: {
-      v->addWidget(Check("Check15", "显示法线", w));
-      colourRow(w, v, "Label48", "Picture12");
-      QGroupBox* f = frame("Frame11", "法线的属性");
-      row(f, f->layout(), Label("Label47", "宽度", f), WidthCombo("Combo16", f));
+      v->addWidget(Check(kShowNormal, "显示法线", w));
+      colourRow(w, v, kNormalColourLabel, kNormalColour);
+      QGroupBox* f = frame(kNormalFrame, "法线的属性");
+      row(f, f->layout(), Label(kNormalWidthLabel, "宽度", f), WidthCombo(kNormalWidth, f));
       v->addWidget(PositionGroup(Function2DPositionGroup::Normal, w));
       break;
     }

@@ -9,10 +9,7 @@
 namespace curvanta {
 
 bool Function2DCommandOk(Function2DDialogState& state, DocumentHost& host) {
-  Function2DAcceptOutcome out = Function2DAccept(state, LastGraphID);
-  if (out.graphModeSet) GraphMode = 1;
-  if (out.playbackEnabled) host.enablePlayback();
-  return CommitAccepted(out.refusal, out.item, Function2DEditLineText, host);
+  return CommitOutcome(Function2DAccept(state, LastGraphID), 1, Function2DEditLineText, host);
 }
 
 void RunFunction2DDialog(Function2DDialogState preset, DocumentHost& host) {

@@ -11,10 +11,13 @@
 #include <QVBoxLayout>
 
 #include "dialogs/function/dialog_widgets.h"
+#include "dialogs/function/function_3d_controls.h"
 #include "dialogs/function/surface_look_pages.h"
 #include "dialogs/function/two_row_tabs.h"
 
 namespace curvanta {
+
+using namespace function_3d_controls;
 
 namespace {
 
@@ -22,19 +25,31 @@ using S = Function3DDialogState;
 
 // Every field of the function page and the text field that shows it.
 const TextControl<S> kTexts[] = {
-    {"Text1", &S::name},           {"Text2", &S::expression}, {"Text3", &S::secondExpression},
-    {"Text4", &S::thirdExpression}, {"Text5", &S::minU},       {"Text6", &S::maxU},
-    {"Text7", &S::segmentsU},      {"Text8", &S::minV},       {"Text9", &S::maxV},
-    {"Text10", &S::segmentsV},     {"Text11", &S::minT},      {"Text12", &S::maxT},
-    {"Text13", &S::stepsT},
+    {kName, &S::name},
+    {kExpression, &S::expression},
+    {kSecondExpression, &S::secondExpression},
+    {kThirdExpression, &S::thirdExpression},
+    {kMinU, &S::minU},
+    {kMaxU, &S::maxU},
+    {kSegmentsU, &S::segmentsU},
+    {kMinV, &S::minV},
+    {kMaxV, &S::maxV},
+    {kSegmentsV, &S::segmentsV},
+    {kMinT, &S::minT},
+    {kMaxT, &S::maxT},
+    {kStepsT, &S::stepsT},
 };
 // Captions that follow the state.
 const LabelControl<S> kLabels[] = {
-    {"Label2", &S::expressionLabel},   {"Label3", &S::secondExpressionLabel},
-    {"Label4", &S::thirdExpressionLabel}, {"Label17", &S::minULabel},
-    {"Label18", &S::maxULabel},        {"Label19", &S::segmentsULabel},
-    {"Label20", &S::minVLabel},        {"Label21", &S::maxVLabel},
-    {"Label22", &S::segmentsVLabel},
+    {kExpressionLabel, &S::expressionLabel},
+    {kSecondExpressionLabel, &S::secondExpressionLabel},
+    {kThirdExpressionLabel, &S::thirdExpressionLabel},
+    {kMinULabel, &S::minULabel},
+    {kMaxULabel, &S::maxULabel},
+    {kSegmentsULabel, &S::segmentsULabel},
+    {kMinVLabel, &S::minVLabel},
+    {kMaxVLabel, &S::maxVLabel},
+    {kSegmentsVLabel, &S::segmentsVLabel},
 };
 // The overlay boxes.
 struct CheckControl {
@@ -42,13 +57,14 @@ struct CheckControl {
   const char* caption;
   bool S::*field;
 };
-const CheckControl kOverlays[] = {{"Check1", "添加色谱图", &S::colourMap},
-                                  {"Check2", "添加等值线图", &S::contours},
-                                  {"Check3", "添加矢量图", &S::vectors}};
+const CheckControl kOverlays[] = {{kColourMap, "添加色谱图", &S::colourMap},
+                                  {kContours, "添加等值线图", &S::contours},
+                                  {kVectors, "添加矢量图", &S::vectors}};
 // Rows shown and hidden as a whole.
-const char* const kComponentRows[] = {"Label3", "Text3", "Label4", "Text4"};
-const char* const kVRow[] = {"Label20", "Text8", "Label21", "Text9", "Label22", "Text10"};
-const char* const kTRow[] = {"Label8", "Text11", "Label9", "Text12", "Label10", "Text13"};
+const char* const kComponentRows[] = {kSecondExpressionLabel, kSecondExpression,
+                                      kThirdExpressionLabel, kThirdExpression};
+const char* const kVRow[] = {kMinVLabel, kMinV, kMaxVLabel, kMaxV, kSegmentsVLabel, kSegmentsV};
+const char* const kTRow[] = {kMinTLabel, kMinT, kMaxTLabel, kMaxT, kStepsTLabel, kStepsT};
 
 }  // namespace
 
@@ -59,7 +75,7 @@ Function3DDialog::Function3DDialog(Function3DDialogState state,
   setObjectName(QStringLiteral("Function3DDialog"));
   auto* outer = new QVBoxLayout(this);
   auto* tabs = new TwoRowTabs(3, this);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
+  tabs->setObjectName(QLatin1String(kPages));
   tabs->addTab(FunctionPage(), QString::fromUtf8("函数"));
   look_ = std::make_unique<SurfaceLookPages>(tabs);
   tabs->addTab(OverlayPage(), QString::fromUtf8("叠加图形"));
@@ -74,42 +90,33 @@ QWidget* Function3DDialog::FunctionPage() {
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
   auto* top = new QGridLayout;
-  top->addWidget(NamedLabel("Label12", "名称", page), 0, 0);
-  top->addWidget(NamedText("Text1", page), 0, 1);
-  top->addWidget(NamedLabel("Label13", "坐标系", page), 1, 0);
-  systems_ = NamedCombo("Combo1", page);
+  const std::vector<QComboBox*> lists = TopRows(*top, kNameLabel, kName,
+                                                {{kCoordSystemLabel, "坐标系", kCoordSystem},
+                                                 {kTypeLabel, "图形类型", kType},
+                                                 {kFormLabel, "形式", kForm}},
+                                                page);
+  systems_ = lists[0];
+  types_ = lists[1];
+  forms_ = lists[2];
   for (const char* item : {"直角坐标系", "柱面坐标系", "球面坐标系"})
     systems_->addItem(QString::fromUtf8(item));
-  top->addWidget(systems_, 1, 1);
-  top->addWidget(NamedLabel("Label6", "图形类型", page), 2, 0);
-  types_ = NamedCombo("Combo2", page);
-  top->addWidget(types_, 2, 1);
-  top->addWidget(NamedLabel("Label11", "形式", page), 3, 0);
-  forms_ = NamedCombo("Combo3", page);
-  top->addWidget(forms_, 3, 1);
   v->addLayout(top);
 
-  v->addWidget(DefinitionFrame(
-      "Frame3", {{"Label2", "Text2"}, {"Label3", "Text3"}, {"Label4", "Text4"}}, page));
-  v->addWidget(RangeFrame("Frame4",
-                          {{"Label17", "Text5", "Label18", "Text6", "Label19", "Text7"},
-                           {"Label20", "Text8", "Label21", "Text9", "Label22", "Text10"},
-                           {"Label8", "Text11", "Label9", "Text12", "Label10", "Text13"}},
+  v->addWidget(DefinitionFrame(kDefinitionFrame,
+                               {{kExpressionLabel, kExpression},
+                                {kSecondExpressionLabel, kSecondExpression},
+                                {kThirdExpressionLabel, kThirdExpression}},
+                               page));
+  v->addWidget(RangeFrame(kRangeFrame,
+                          {{kMinULabel, kMinU, kMaxULabel, kMaxU, kSegmentsULabel, kSegmentsU},
+                           {kMinVLabel, kMinV, kMaxVLabel, kMaxV, kSegmentsVLabel, kSegmentsV},
+                           {kMinTLabel, kMinT, kMaxTLabel, kMaxT, kStepsTLabel, kStepsT}},
                           page));
   v->addStretch();
 
-  OnPick(systems_, [](S& s, int index) {
-    s.coordSystem = index;
-    Function3DSystemChosen(s);
-  });
-  OnPick(types_, [](S& s, int index) {
-    s.type = index;
-    Function3DTypeChosen(s);
-  });
-  OnPick(forms_, [](S& s, int index) {
-    s.form = index;
-    Function3DFormChosen(s);
-  });
+  OnPick(systems_, &S::coordSystem, Function3DSystemChosen);
+  OnPick(types_, &S::type, Function3DTypeChosen);
+  OnPick(forms_, &S::form, Function3DFormChosen);
   return page;
 }
 
@@ -126,7 +133,7 @@ QWidget* Function3DDialog::OverlayPage() {
 }
 
 void Function3DDialog::ToState() {
-  for (const auto& c : kTexts) state_.*c.field = TextOf(this, c.name);
+  ReadTexts(this, kTexts, state_);
   state_.coordSystem = systems_->currentIndex();
   state_.type = types_->currentIndex();
   state_.form = forms_->currentIndex();
@@ -136,19 +143,14 @@ void Function3DDialog::ToState() {
 }
 
 void Function3DDialog::FromState() {
-  setWindowTitle(QString::fromStdString(state_.caption));
-  for (const auto& c : kTexts) SetTextOf(this, c.name, state_.*c.field);
-  for (const auto& c : kLabels) SetLabelOf(this, c.name, state_.*c.caption);
-  {
-    QSignalBlocker block(systems_);
-    systems_->setCurrentIndex(state_.coordSystem);
-  }
+  ShowTexts(this, state_.caption, kTexts, kLabels, state_);
+  SetIndex(systems_, state_.coordSystem);
   SetItems(types_, state_.typeItems, state_.type);
   SetItems(forms_, state_.formItems, state_.form);
   for (const char* name : kComponentRows) SetShown(this, name, state_.componentsShown);
   for (const char* name : kVRow) SetShown(this, name, state_.vRowShown);
   for (const char* name : kTRow) SetShown(this, name, state_.animated);
-  SetEnabledOf(this, "Text13", state_.stepsTEnabled);
+  SetEnabledOf(this, kStepsT, state_.stepsTEnabled);
   for (const auto& c : kOverlays) {
     auto* box = findChild<QCheckBox*>(QString::fromLatin1(c.name));
     QSignalBlocker block(box);

@@ -9,10 +9,7 @@
 namespace curvanta {
 
 bool Function3DCommandOk(Function3DDialogState& state, DocumentHost& host) {
-  Function3DAcceptOutcome out = Function3DAccept(state, LastGraphID);
-  if (out.graphModeSet) GraphMode = 3;
-  if (out.playbackEnabled) host.enablePlayback();
-  return CommitAccepted(out.refusal, out.item, Function3DEditLineText, host);
+  return CommitOutcome(Function3DAccept(state, LastGraphID), 3, Function3DEditLineText, host);
 }
 
 void RunFunction3DDialog(Function3DDialogState preset, DocumentHost& host) {

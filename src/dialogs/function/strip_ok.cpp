@@ -9,9 +9,7 @@
 namespace curvanta {
 
 bool StripCommandOk(StripDialogState& state, DocumentHost& host) {
-  StripAcceptOutcome out = StripAccept(state, LastGraphID);
-  if (out.playbackEnabled) host.enablePlayback();
-  return CommitAccepted(out.refusal, out.item, StripEditLineText, host);
+  return CommitOutcome(StripAccept(state, LastGraphID), StripEditLineText, host);
 }
 
 void RunStripDialog(StripDialogState preset, DocumentHost& host) {

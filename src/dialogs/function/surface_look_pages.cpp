@@ -10,11 +10,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/common/surface_look_controls.h"
 #include "dialogs/function/two_row_tabs.h"
 #include "scene/material.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {
+
+using namespace surface_look_controls;
 
 namespace {
 
@@ -28,14 +31,15 @@ struct OptionControl {
 };
 
 // Fill options top to bottom.
-const OptionControl kFillOptions[] = {{"Option1", "从左向右渐变", 1},
-                                      {"Option3", "从前向后渐变", 2},
-                                      {"Option2", "从上向下渐变", 3},
-                                      {"Option4", "单色", 4}};
-const OptionControl kModelOptions[] = {
-    {"Option5", "顶点模型", 1}, {"Option6", "线框模型", 2}, {"Option7", "曲面模型", 3}};
+const OptionControl kFillOptions[] = {{kFillLeftToRight, "从左向右渐变", 1},
+                                      {kFillFrontToBack, "从前向后渐变", 2},
+                                      {kFillTopToBottom, "从上向下渐变", 3},
+                                      {kFillSingle, "单色", 4}};
+const OptionControl kModelOptions[] = {{kModelVertices, "顶点模型", 1},
+                                       {kModelWireframe, "线框模型", 2},
+                                       {kModelSurface, "曲面模型", 3}};
 const OptionControl kSmoothnessOptions[] = {
-    {"Option8", "刻面", 1}, {"Option9", "平滑", 2}, {"Option10", "最平滑", 3}};
+    {kFaceted, "刻面", 1}, {kSmooth, "平滑", 2}, {kSmoothest, "最平滑", 3}};
 
 QRadioButton* AddOption(QButtonGroup* group, const OptionControl& option, QWidget* parent) {
   auto* button = new QRadioButton(Q(option.caption), parent);
@@ -76,12 +80,12 @@ QWidget* SurfaceLookPages::ColourPage() {
   int row = 0;
   for (const OptionControl& option : kFillOptions) grid->addWidget(AddOption(fill_, option, page), row++, 0);
   auto* firstLabel = new QLabel(Q("第一种颜色"), page);
-  firstLabel->setObjectName(QStringLiteral("Label1"));
+  firstLabel->setObjectName(QLatin1String(kFirstColourLabel));
   auto* secondLabel = new QLabel(Q("第二种颜色"), page);
-  secondLabel->setObjectName(QStringLiteral("Label5"));
-  first_ = new Swatch(QStringLiteral("Picture2"), page);
-  second_ = new Swatch(QStringLiteral("Picture3"), page);
-  single_ = new Swatch(QStringLiteral("Picture4"), page);
+  secondLabel->setObjectName(QLatin1String(kSecondColourLabel));
+  first_ = new Swatch(QLatin1String(kFirstColour), page);
+  second_ = new Swatch(QLatin1String(kSecondColour), page);
+  single_ = new Swatch(QLatin1String(kSingleColour), page);
   grid->addWidget(firstLabel, 0, 1);
   grid->addWidget(first_, 0, 2);
   grid->addWidget(secondLabel, 2, 1);
@@ -101,10 +105,10 @@ QWidget* SurfaceLookPages::MaterialPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   auto* label = new QLabel(Q("选择一种材质"), page);
-  label->setObjectName(QStringLiteral("Label7"));
+  label->setObjectName(QLatin1String(kMaterialLabel));
   layout->addWidget(label);
   materials_ = new QListWidget(page);
-  materials_->setObjectName(QStringLiteral("List1"));
+  materials_->setObjectName(QLatin1String(kMaterials));
   for (int32_t m = 1; m <= kMaterialCount; ++m)
     materials_->addItem(QString::fromStdString(MaterialName(m)));
   layout->addWidget(materials_);
@@ -123,8 +127,8 @@ QWidget* SurfaceLookPages::AppearancePage() {
     for (int i = 0; i < count; ++i) v->addWidget(AddOption(group, options[i], box));
     layout->addWidget(box);
   };
-  frame("Frame1", "模型", model_, kModelOptions, 3);
-  frame("Frame2", "平滑性", smoothness_, kSmoothnessOptions, 3);
+  frame(kModelFrame, "模型", model_, kModelOptions, 3);
+  frame(kSmoothnessFrame, "平滑性", smoothness_, kSmoothnessOptions, 3);
   layout->addStretch();
   return page;
 }

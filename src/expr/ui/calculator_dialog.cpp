@@ -12,9 +12,13 @@
 
 #include <exception>
 
+#include "common/program_texts.h"
 #include "expr/calculator_model.h"
+#include "expr/ui/calculator_controls.h"
 
 namespace curvanta {
+
+using namespace calculator_controls;
 
 namespace calc = curvanta::calculator;
 
@@ -36,19 +40,19 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8(calc::kTitle));
 
   auto* label1 = new QLabel(QStringLiteral("表达式"), this);
-  label1->setObjectName("Label1");
+  label1->setObjectName(kExpressionLabel);
   Text1 = new QLineEdit(this);
-  Text1->setObjectName("Text1");
+  Text1->setObjectName(kExpression);
   auto* label2 = new QLabel(QStringLiteral("函数"), this);
-  label2->setObjectName("Label2");
+  label2->setObjectName(kFunctionsLabel);
   List1 = new QListWidget(this);
-  List1->setObjectName("List1");
+  List1->setObjectName(kFunctions);
   auto* label3 = new QLabel(QStringLiteral("结果"), this);
-  label3->setObjectName("Label3");
+  label3->setObjectName(kResultLabel);
   Text2 = new QLineEdit(this);
-  Text2->setObjectName("Text2");
+  Text2->setObjectName(kResult);
   auto* line1 = new QFrame(this);
-  line1->setObjectName("Line1");
+  line1->setObjectName(kRule);
   line1->setFrameShape(QFrame::HLine);
   line1->setFrameShadow(QFrame::Sunken);
 
@@ -65,12 +69,12 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent) {
     int row, col, span;
   };
   const Key keys[] = {
-      {"Command1", "1", 0, 0, 1},  {"Command2", "2", 0, 1, 1},  {"Command3", "3", 0, 2, 1},
-      {"Command13", "+", 0, 3, 1}, {"Command15", "*", 0, 4, 1}, {"Command4", "4", 1, 0, 1},
-      {"Command5", "5", 1, 1, 1},  {"Command6", "6", 1, 2, 1},  {"Command14", "-", 1, 3, 1},
-      {"Command16", "/", 1, 4, 1}, {"Command7", "7", 2, 0, 1},  {"Command8", "8", 2, 1, 1},
-      {"Command9", "9", 2, 2, 1},  {"Command24", "(", 2, 3, 1}, {"Command23", ")", 2, 4, 1},
-      {"Command10", "0", 3, 0, 1}, {"Command11", ".", 3, 1, 2}, {"Command12", "^", 3, 3, 1},
+      {kDigit1, "1", 0, 0, 1}, {kDigit2, "2", 0, 1, 1},    {kDigit3, "3", 0, 2, 1},
+      {kPlus, "+", 0, 3, 1},   {kTimes, "*", 0, 4, 1},     {kDigit4, "4", 1, 0, 1},
+      {kDigit5, "5", 1, 1, 1}, {kDigit6, "6", 1, 2, 1},    {kMinus, "-", 1, 3, 1},
+      {kDivide, "/", 1, 4, 1}, {kDigit7, "7", 2, 0, 1},    {kDigit8, "8", 2, 1, 1},
+      {kDigit9, "9", 2, 2, 1}, {kOpenParen, "(", 2, 3, 1}, {kCloseParen, ")", 2, 4, 1},
+      {kDigit0, "0", 3, 0, 1}, {kPoint, ".", 3, 1, 2},     {kPower, "^", 3, 3, 1},
   };
   for (const Key& k : keys) {
     QPushButton* b = MakeButton(this, k.name, QString::fromLatin1(k.caption), true);
@@ -78,12 +82,12 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent) {
     connect(b, &QPushButton::clicked, this, [this, s] { InsertAtCaret(s); });
     grid->addWidget(b, 2 + k.row, k.col, 1, k.span);
   }
-  QPushButton* back = MakeButton(this, "Command21", QStringLiteral("B"), true);
+  QPushButton* back = MakeButton(this, kBackspace, QStringLiteral("B"), true);
   back->setToolTip(QStringLiteral("回退"));
   connect(back, &QPushButton::clicked, this, [this] { Command21_Click(); });
   grid->addWidget(back, 5, 4);
 
-  QPushButton* insert = MakeButton(this, "Command17", QStringLiteral("插入"), false);
+  QPushButton* insert = MakeButton(this, kInsert, QStringLiteral("插入"), false);
   connect(insert, &QPushButton::clicked, this, [this] { Command17_Click(); });
   grid->setColumnMinimumWidth(5, 12);
   grid->addWidget(label2, 2, 6);
@@ -96,9 +100,9 @@ CalculatorDialog::CalculatorDialog(QWidget* parent) : QDialog(parent) {
 
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
-  QPushButton* compute = MakeButton(this, "Command18", QStringLiteral("计算"), false);
-  QPushButton* clear = MakeButton(this, "Command19", QStringLiteral("清除"), false);
-  QPushButton* cancel = MakeButton(this, "Command20", QStringLiteral("取消"), false);
+  QPushButton* compute = MakeButton(this, kCompute, QStringLiteral("计算"), false);
+  QPushButton* clear = MakeButton(this, kClear, QStringLiteral("清除"), false);
+  QPushButton* cancel = MakeButton(this, kCancel, QString::fromUtf8(texts::kCancel), false);
   connect(compute, &QPushButton::clicked, this, [this] { Command18_Click(); });
   connect(clear, &QPushButton::clicked, this, [this] { Command19_Click(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -15,67 +15,43 @@
 #include <QVBoxLayout>
 
 #include "common/globals.h"
+#include "common/ui/named_widget.h"
 #include "common/ui/ok_cancel_row.h"
 #include "common/ui/qt_message_service.h"
+#include "scene/ui/axes_2d_controls.h"
+#include "scene/ui/axes_3d_controls.h"
 #include "scene/ui/settings_dialogs.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {
 
-namespace {
-
-QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
-
-QCheckBox* NamedCheck(const QString& name, const QString& text, QWidget* parent) {
-  auto* box = new QCheckBox(text, parent);
-  box->setObjectName(name);
-  return box;
-}
-
-// OK (default, Enter) and Cancel (Esc) at the foot of a dialog.
-void AddButtons(QDialog* dialog, QVBoxLayout* layout) {
-  const OkCancelButtons buttons = AddOkCancelRow(*dialog, *layout);
-  QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &QDialog::accept);
-}
-
-QTabWidget* NewTabs(QWidget* parent) {
-  auto* tabs = new QTabWidget(parent);
-  tabs->setObjectName(QStringLiteral("SSTab1"));
-  return tabs;
-}
-
-}  // namespace
-
 // --- Axes2DDialogState ---
 
 Axes2DDialog::Axes2DDialog(QWidget* parent) : QDialog(parent) {
+  using namespace axes_2d_controls;
   setObjectName(QStringLiteral("Axes2DDialogState"));
   setWindowTitle(QStringLiteral("坐标系属性"));
   state_ = Axes2DDialogState::Form_Load(DocAxes());
 
   auto* layout = new QVBoxLayout(this);
-  auto* tabs = NewTabs(this);
+  auto* tabs = NewNamed<QTabWidget>(kPages, this);
   layout->addWidget(tabs);
 
   auto* common = new QWidget(tabs);
   auto* commonLayout = new QVBoxLayout(common);
-  showAxes_ = NamedCheck(QStringLiteral("Check1"), QStringLiteral("显示坐标系"), common);
+  showAxes_ = NewNamed<QCheckBox>(kShowAxes, QStringLiteral("显示坐标系"), common);
   commonLayout->addWidget(showAxes_);
   commonLayout->addStretch(1);
   tabs->addTab(common, QStringLiteral("常用"));
 
   auto* axis = new QWidget(tabs);
   auto* axisLayout = new QGridLayout(axis);
-  axisLayout->addWidget(NamedLabel(QStringLiteral("Label1"), QStringLiteral("颜色"), axis), 0, 0);
-  axisColour_ = new Swatch(QStringLiteral("Picture1"), axis);
+  axisLayout->addWidget(NewNamed<QLabel>(kAxisColourLabel, QStringLiteral("颜色"), axis), 0, 0);
+  axisColour_ = new Swatch(QLatin1String(kAxisColour), axis);
   axisLayout->addWidget(axisColour_, 0, 1);
-  axisLayout->addWidget(NamedLabel(QStringLiteral("Label2"), QStringLiteral("宽度"), axis), 1, 0);
+  axisLayout->addWidget(NewNamed<QLabel>(kAxisWidthLabel, QStringLiteral("宽度"), axis), 1, 0);
   width_ = new QComboBox(axis);
-  width_->setObjectName(QStringLiteral("Combo1"));
+  width_->setObjectName(QLatin1String(kAxisWidth));
   width_->setEditable(true);
   axisLayout->addWidget(width_, 1, 1);
   axisLayout->setRowStretch(2, 1);
@@ -83,12 +59,12 @@ Axes2DDialog::Axes2DDialog(QWidget* parent) : QDialog(parent) {
 
   auto* fonts = new QWidget(tabs);
   auto* fontsLayout = new QVBoxLayout(fonts);
-  betterFonts_ = NamedCheck(QStringLiteral("Check2"), QStringLiteral("字体更佳"), fonts);
+  betterFonts_ = NewNamed<QCheckBox>(kBetterFonts, QStringLiteral("字体更佳"), fonts);
   fontsLayout->addWidget(betterFonts_);
   fontsLayout->addStretch(1);
   tabs->addTab(fonts, QStringLiteral("字体"));
 
-  AddButtons(this, layout);
+  AddAcceptingOkCancelRow(*this, *layout);
 
   showAxes_->setChecked(state_.showAxes);
   betterFonts_->setChecked(state_.betterFonts);
@@ -121,15 +97,16 @@ void Axes2DDialog::reject() {
 // --- Axes3DDialogState ---
 
 Axes3DDialog::Axes3DDialog(QWidget* parent) : QDialog(parent) {
+  using namespace axes_3d_controls;
   setObjectName(QStringLiteral("Axes3DDialogState"));
   setWindowTitle(QStringLiteral("坐标系属性"));
   state_ = Axes3DDialogState::Form_Load(DocAxes(), GraphMode);
 
   auto* layout = new QVBoxLayout(this);
-  auto* tabs = NewTabs(this);
+  auto* tabs = NewNamed<QTabWidget>(kPages, this);
   layout->addWidget(tabs);
   auto check = [](const char* name, const char* text, QWidget* parent) {
-    return NamedCheck(QString::fromLatin1(name), QString::fromUtf8(text), parent);
+    return NewNamed<QCheckBox>(name, QString::fromUtf8(text), parent);
   };
   auto swatch = [](const char* name, QWidget* parent) {
     return new Swatch(QString::fromLatin1(name), parent);
@@ -138,7 +115,7 @@ Axes3DDialog::Axes3DDialog(QWidget* parent) : QDialog(parent) {
   // 常用
   auto* common = new QWidget(tabs);
   auto* commonLayout = new QVBoxLayout(common);
-  showAxes_ = check("Check1", "显示坐标系", common);
+  showAxes_ = check(kShowAxes, "显示坐标系", common);
   commonLayout->addWidget(showAxes_);
   commonLayout->addStretch(1);
   tabs->addTab(common, QStringLiteral("常用"));
@@ -155,9 +132,12 @@ Axes3DDialog::Axes3DDialog(QWidget* parent) : QDialog(parent) {
     const char* materialLabel;
     const char* material;
   } panelSpecs[3] = {
-      {"Frame3", "XY 面板", "Check2", "Label2", "Picture1", "Label3", "Combo1"},
-      {"Frame4", "XZ 面板", "Check3", "Label4", "Picture2", "Label5", "Combo2"},
-      {"Frame5", "YZ 面板", "Check4", "Label6", "Picture3", "Label7", "Combo3"},
+      {kXYPanelFrame, "XY 面板", kShowXYPanel, kXYPanelColourLabel, kXYPanelColour,
+       kXYPanelMaterialLabel, kXYPanelMaterial},
+      {kXZPanelFrame, "XZ 面板", kShowXZPanel, kXZPanelColourLabel, kXZPanelColour,
+       kXZPanelMaterialLabel, kXZPanelMaterial},
+      {kYZPanelFrame, "YZ 面板", kShowYZPanel, kYZPanelColourLabel, kYZPanelColour,
+       kYZPanelMaterialLabel, kYZPanelMaterial},
   };
   for (int p = 0; p < 3; ++p) {
     const PanelSpec& s = panelSpecs[p];
@@ -167,12 +147,11 @@ Axes3DDialog::Axes3DDialog(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout(frame);
     w.show = check(s.show, "显示", frame);
     grid->addWidget(w.show, 0, 0);
-    w.colourLabel = NamedLabel(QString::fromLatin1(s.colourLabel), QStringLiteral("颜色"), frame);
+    w.colourLabel = NewNamed<QLabel>(s.colourLabel, QStringLiteral("颜色"), frame);
     grid->addWidget(w.colourLabel, 0, 1);
     w.colour = swatch(s.colour, frame);
     grid->addWidget(w.colour, 0, 2);
-    w.materialLabel =
-        NamedLabel(QString::fromLatin1(s.materialLabel), QStringLiteral("材质"), frame);
+    w.materialLabel = NewNamed<QLabel>(s.materialLabel, QStringLiteral("材质"), frame);
     grid->addWidget(w.materialLabel, 0, 3);
     w.material = new QComboBox(frame);
     w.material->setObjectName(QString::fromLatin1(s.material));
@@ -193,9 +172,12 @@ Axes3DDialog::Axes3DDialog(QWidget* parent) : QDialog(parent) {
     const char* secondCaption;
     const char* label;
     const char* colour;
-  } gridSpecs[3] = {{"Frame6", "XY", "Check5", "X 方向", "Check6", "Y 方向", "Label11", "Picture5"},
-                    {"Frame7", "XZ", "Check7", "X 方向", "Check8", "Z 方向", "Label15", "Picture7"},
-                    {"Frame8", "YZ", "Check9", "Y 方向", "Check10", "Z 方向", "Label21", "Picture9"}};
+  } gridSpecs[3] = {{kXYGridFrame, "XY", kXYGridAlongX, "X 方向", kXYGridAlongY, "Y 方向",
+                     kXYGridColourLabel, kXYGridColour},
+                    {kXZGridFrame, "XZ", kXZGridAlongX, "X 方向", kXZGridAlongZ, "Z 方向",
+                     kXZGridColourLabel, kXZGridColour},
+                    {kYZGridFrame, "YZ", kYZGridAlongY, "Y 方向", kYZGridAlongZ, "Z 方向",
+                     kYZGridColourLabel, kYZGridColour}};
   for (int g = 0; g < 3; ++g) {
     const GridSpec& s = gridSpecs[g];
     GridWidgets& w = grids_[g];
@@ -207,7 +189,7 @@ Axes3DDialog::Axes3DDialog(QWidget* parent) : QDialog(parent) {
     w.colour = swatch(s.colour, frame);
     row->addWidget(w.first);
     row->addWidget(w.second);
-    row->addWidget(NamedLabel(QString::fromLatin1(s.label), QStringLiteral("颜色"), frame));
+    row->addWidget(NewNamed<QLabel>(s.label, QStringLiteral("颜色"), frame));
     row->addWidget(w.colour);
     gridsLayout->addWidget(frame);
   }
@@ -223,8 +205,7 @@ Axes3DDialog::Axes3DDialog(QWidget* parent) : QDialog(parent) {
     auto* page = new QWidget(tabs);
     auto* layout = new QGridLayout(page);
     for (int i = 0; i < 3; ++i) {
-      QLabel* label =
-          NamedLabel(QString::fromLatin1(specs[i].label), QString::fromUtf8(specs[i].caption), page);
+      QLabel* label = NewNamed<QLabel>(specs[i].label, QString::fromUtf8(specs[i].caption), page);
       if (labels) labels[i] = label;
       layout->addWidget(label, i, 0);
       fields[i] = new QLineEdit(page);
@@ -234,13 +215,13 @@ Axes3DDialog::Axes3DDialog(QWidget* parent) : QDialog(parent) {
     layout->setRowStretch(3, 1);
     return page;
   };
-  const FieldSpec intervalSpecs[3] = {{"Label8", "X 轴上的间隔数", "Text1"},
-                                      {"Label9", "Y 轴上的间隔数", "Text2"},
-                                      {"Label10", "Z 轴上的间隔数", "Text3"}};
+  const FieldSpec intervalSpecs[3] = {{kXIntervalsLabel, "X 轴上的间隔数", kXIntervals},
+                                      {kYIntervalsLabel, "Y 轴上的间隔数", kYIntervals},
+                                      {kZIntervalsLabel, "Z 轴上的间隔数", kZIntervals}};
   tabs->addTab(fieldPage(intervalSpecs, intervals_, nullptr), QStringLiteral("标签"));
-  const FieldSpec titleSpecs[3] = {{"Label12", "X 轴标题", "Text4"},
-                                   {"Label13", "Y 轴标题", "Text5"},
-                                   {"Label14", "Z 轴标题", "Text6"}};
+  const FieldSpec titleSpecs[3] = {{kXTitleLabel, "X 轴标题", kXTitle},
+                                   {kYTitleLabel, "Y 轴标题", kYTitle},
+                                   {kZTitleLabel, "Z 轴标题", kZTitle}};
   QLabel* titleLabels[3];
   tabs->addTab(fieldPage(titleSpecs, titles_, titleLabels), QStringLiteral("标题"));
   if (state_.TwoTitleRows) {
@@ -251,7 +232,7 @@ Axes3DDialog::Axes3DDialog(QWidget* parent) : QDialog(parent) {
     titleLabels[2]->setText(QStringLiteral("Y Axes Title"));
   }
 
-  AddButtons(this, layout);
+  AddAcceptingOkCancelRow(*this, *layout);
 
   // Fill from the state.
   showAxes_->setChecked(state_.showAxes);

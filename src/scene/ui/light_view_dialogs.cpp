@@ -12,30 +12,18 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/ui/named_widget.h"
 #include "common/ui/ok_cancel_row.h"
 #include "common/ui/qt_message_service.h"
 #include "scene/scene_globals.h"
+#include "scene/ui/light_controls.h"
 #include "scene/ui/settings_dialogs.h"
+#include "scene/ui/view_controls.h"
 
 namespace curvanta {
 
-namespace {
-
-// OK (default, Enter) and Cancel (Esc) at the foot of a dialog.
-void AddOkCancel(QDialog* dialog, QVBoxLayout* layout) {
-  const OkCancelButtons buttons = AddOkCancelRow(*dialog, *layout);
-  QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &QDialog::accept);
-}
-
-QLabel* NamedLabel(int number, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QStringLiteral("Label%1").arg(number));
-  return label;
-}
-
-}  // namespace
-
 LightDialog::LightDialog(QWidget* parent) : QDialog(parent) {
+  using namespace light_controls;
   setObjectName(QStringLiteral("LightDialogState"));
   setWindowTitle(QStringLiteral("光照属性"));
   state_ = LightDialogState::Form_Load(DocLight);
@@ -45,9 +33,9 @@ LightDialog::LightDialog(QWidget* parent) : QDialog(parent) {
     const char* name;
     const char* caption;
     bool LightDialogState::*field;
-  } checkSpecs[3] = {{"Check1", "使用光照", &LightDialogState::useLight},
-                     {"Check2", "双面光照", &LightDialogState::twoSided},
-                     {"Check3", "全局环境光", &LightDialogState::globalAmbient}};
+  } checkSpecs[3] = {{kUseLight, "使用光照", &LightDialogState::useLight},
+                     {kTwoSided, "双面光照", &LightDialogState::twoSided},
+                     {kGlobalAmbient, "全局环境光", &LightDialogState::globalAmbient}};
   auto* checkRow = new QHBoxLayout();
   for (const CheckSpec& c : checkSpecs) {
     auto* box = new QCheckBox(QString::fromUtf8(c.caption), this);
@@ -63,29 +51,50 @@ LightDialog::LightDialog(QWidget* parent) : QDialog(parent) {
     const char* name;
     const char* title;
     const char* captions[4];
-    int numbers[4];  // label and field numbers
+    const char* labels[4];
+    const char* texts[4];
     Quad LightDialogState::*field;
   } frames[4] = {
-      {"Frame1", "位置", {"X", "Y", "Z", "W"}, {1, 2, 3, 16}, &LightDialogState::position},
-      {"Frame2", "漫反射光的颜色", {"R", "G", "B", "A"}, {4, 5, 6, 7}, &LightDialogState::diffuse},
-      {"Frame3", "环境光的颜色", {"R", "G", "B", "A"}, {8, 9, 10, 11}, &LightDialogState::ambient},
-      {"Frame4", "镜面反射光的颜色", {"R", "G", "B", "A"}, {12, 13, 14, 15}, &LightDialogState::specular},
+      {kPositionFrame,
+       "位置",
+       {"X", "Y", "Z", "W"},
+       {kPositionXLabel, kPositionYLabel, kPositionZLabel, kPositionWLabel},
+       {kPositionX, kPositionY, kPositionZ, kPositionW},
+       &LightDialogState::position},
+      {kDiffuseFrame,
+       "漫反射光的颜色",
+       {"R", "G", "B", "A"},
+       {kDiffuseRLabel, kDiffuseGLabel, kDiffuseBLabel, kDiffuseALabel},
+       {kDiffuseR, kDiffuseG, kDiffuseB, kDiffuseA},
+       &LightDialogState::diffuse},
+      {kAmbientFrame,
+       "环境光的颜色",
+       {"R", "G", "B", "A"},
+       {kAmbientRLabel, kAmbientGLabel, kAmbientBLabel, kAmbientALabel},
+       {kAmbientR, kAmbientG, kAmbientB, kAmbientA},
+       &LightDialogState::ambient},
+      {kSpecularFrame,
+       "镜面反射光的颜色",
+       {"R", "G", "B", "A"},
+       {kSpecularRLabel, kSpecularGLabel, kSpecularBLabel, kSpecularALabel},
+       {kSpecularR, kSpecularG, kSpecularB, kSpecularA},
+       &LightDialogState::specular},
   };
   for (const FrameSpec& f : frames) {
     auto* frame = new QGroupBox(QString::fromUtf8(f.title), this);
     frame->setObjectName(QString::fromLatin1(f.name));
     auto* grid = new QGridLayout(frame);
     for (int k = 0; k < 4; ++k) {
-      grid->addWidget(NamedLabel(f.numbers[k], QString::fromLatin1(f.captions[k]), frame), 0, 2 * k);
-      auto* box = new QLineEdit(frame);
-      box->setObjectName(QStringLiteral("Text%1").arg(f.numbers[k]));
+      grid->addWidget(NewNamed<QLabel>(f.labels[k], QString::fromLatin1(f.captions[k]), frame), 0,
+                      2 * k);
+      QLineEdit* box = NewNamed<QLineEdit>(f.texts[k], frame);
       box->setText(ToQ((state_.*f.field)[size_t(k)]));
       grid->addWidget(box, 0, 2 * k + 1);
       texts_.push_back({box, &((state_.*f.field)[size_t(k)])});
     }
     layout->addWidget(frame);
   }
-  AddOkCancel(this, layout);
+  AddAcceptingOkCancelRow(*this, *layout);
 }
 
 void LightDialog::accept() {
@@ -96,18 +105,19 @@ void LightDialog::accept() {
 }
 
 ViewDialog::ViewDialog(QWidget* parent) : QDialog(parent) {
+  using namespace view_controls;
   setObjectName(QStringLiteral("ViewDialogState"));
   setWindowTitle(QStringLiteral("视图设置"));
   state_ = ViewDialogState::Form_Load(DocView);
   auto* layout = new QVBoxLayout(this);
 
   auto* type = new QGroupBox(QStringLiteral("投影类型"), this);
-  type->setObjectName(QStringLiteral("Frame1"));
+  type->setObjectName(QLatin1String(kProjectionFrame));
   auto* typeRow = new QHBoxLayout(type);
   option1_ = new QRadioButton(QStringLiteral("正交投影"), type);
-  option1_->setObjectName(QStringLiteral("Option1"));
+  option1_->setObjectName(QLatin1String(kOrthographic));
   option2_ = new QRadioButton(QStringLiteral("透视投影"), type);
-  option2_->setObjectName(QStringLiteral("Option2"));
+  option2_->setObjectName(QLatin1String(kPerspective));
   auto* group = new QButtonGroup(this);
   group->addButton(option1_);
   group->addButton(option2_);
@@ -116,19 +126,22 @@ ViewDialog::ViewDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(type);
 
   auto* volume = new QGroupBox(QStringLiteral("视景体"), this);
-  volume->setObjectName(QStringLiteral("Frame2"));
+  volume->setObjectName(QLatin1String(kVolumeFrame));
   auto* grid = new QGridLayout(volume);
   const char* captions[6] = {"左", "右", "上", "下", "前", "后"};
+  const char* labels[6] = {kLeftLabel, kRightLabel, kTopLabel, kBottomLabel, kNearLabel, kFarLabel};
+  const char* texts[6] = {kLeft, kRight, kTop, kBottom, kNear, kFar};
   for (int i = 1; i <= 6; ++i) {
     const int row = (i - 1) / 2, column = ((i - 1) % 2) * 2;
-    grid->addWidget(NamedLabel(i, QString::fromUtf8(captions[i - 1]), volume), row, column);
-    auto* box = new QLineEdit(ToQ(state_.volume[size_t(i - 1)]), volume);
-    box->setObjectName(QStringLiteral("Text%1").arg(i));
+    grid->addWidget(NewNamed<QLabel>(labels[i - 1], QString::fromUtf8(captions[i - 1]), volume),
+                    row, column);
+    QLineEdit* box = NewNamed<QLineEdit>(texts[i - 1], volume);
+    box->setText(ToQ(state_.volume[size_t(i - 1)]));
     box->setEnabled(false);  // shown only
     grid->addWidget(box, row, column + 1);
   }
   layout->addWidget(volume);
-  AddOkCancel(this, layout);
+  AddAcceptingOkCancelRow(*this, *layout);
 
   option1_->setChecked(state_.orthographic);
   option2_->setChecked(state_.perspective);
