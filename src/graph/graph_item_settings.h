@@ -122,10 +122,10 @@ class GraphItemSettings {
   //   MinV..MaxV the variable's range in StepV segments, MinU..MaxU 0..3 in one step (the
   //   strip's front and back).
   // - 3D curve and surface (Curve3D, Surface3D and their animations): explicit, ExpressZ
-  //   the function z, r or r(a, b), ExpressX and ExpressY the letters of the other two
-  //   coordinates; parametric, ExpressX, ExpressY and ExpressZ the three coordinates of u
-  //   (and v). MinU..MaxU in StepU segments is the first variable's range, MinV..MaxV in
-  //   StepV segments the second's (surfaces only).
+  //   the function (z of x and y, z of a and r, or r of a and b) and ExpressX and ExpressY
+  //   the letters of its two variables; parametric, ExpressX, ExpressY and ExpressZ the
+  //   three coordinates as functions of u (and v). MinU..MaxU in StepU segments is the first
+  //   variable's range, MinV..MaxV in StepV segments the second's (surfaces only).
   // - Point and animated point (Point, PointAnim): in 3D ExpressX, ExpressY and ExpressZ
   //   the three coordinates; in a plane ExpressY and ExpressZ the two, ExpressX "0".
   // - Step and stem plot (StepStem): ExpressZ the function y(x), ExpressY "x"; MinV..MaxV

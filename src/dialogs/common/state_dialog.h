@@ -14,10 +14,8 @@ class QBoxLayout;
 class QComboBox;
 
 namespace curvanta {
-class Swatch;
-}
 
-namespace curvanta {
+class Swatch;
 
 // Runs an OK handler; nothing may leave the click handler, and a failure counts as "stay
 // open".

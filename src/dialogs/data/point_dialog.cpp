@@ -25,8 +25,6 @@ using namespace point_controls;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 using S = PointDialogState;
 
 // What a control is and so how it shows its field.
@@ -190,13 +188,13 @@ void PointDialog::ToState() {
 }
 
 void PointDialog::FromState() {
-  setWindowTitle(Q(state_.caption));
+  setWindowTitle(QString::fromStdString(state_.caption));
   hollowChoice_->setVisible(state_.hollowChoiceShown);
   for (size_t i = 0; i < widgets_.size(); ++i) {
     const Control& c = kControls[i];
     QWidget* w = widgets_[i];
     if (!w) continue;
-    if (c.labelText) labels_[i]->setText(Q(state_.*c.labelText));
+    if (c.labelText) labels_[i]->setText(QString::fromStdString(state_.*c.labelText));
     if (c.text == &S::z) {
       // The third coordinate's row is the opener's choice.
       labels_[i]->setVisible(state_.zShown);
@@ -204,12 +202,14 @@ void PointDialog::FromState() {
     }
     if (c.text == &S::tSegments) w->setEnabled(state_.tSegmentsEnabled);
     switch (c.kind) {
-      case Kind::Text: static_cast<QLineEdit*>(w)->setText(Q(state_.*c.text)); break;
+      case Kind::Text:
+        static_cast<QLineEdit*>(w)->setText(QString::fromStdString(state_.*c.text));
+        break;
       case Kind::Systems: {
         auto* combo = static_cast<QComboBox*>(w);
         QSignalBlocker block(combo);
         combo->clear();
-        for (const auto& item : state_.coordSystems) combo->addItem(Q(item));
+        for (const auto& item : state_.coordSystems) combo->addItem(QString::fromStdString(item));
         combo->setCurrentIndex(state_.coordIndex);
         break;
       }

@@ -25,8 +25,6 @@ using namespace step_stem_controls;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 using S = StepStemDialogState;
 
 // What a control is and so how it shows its field.
@@ -139,7 +137,7 @@ StepStemDialog::StepStemDialog(StepStemDialogState state,
       }
       case Kind::Symbol: {
         auto* combo = new QComboBox(parentWidget);
-        for (const auto& item : kStepStemSymbolItems) combo->addItem(Q(item));
+        for (const auto& item : kStepStemSymbolItems) combo->addItem(QString::fromStdString(item));
         widget = combo;
         break;
       }
@@ -181,12 +179,14 @@ void StepStemDialog::ToState() {
 }
 
 void StepStemDialog::FromState() {
-  setWindowTitle(Q(state_.caption));
+  setWindowTitle(QString::fromStdString(state_.caption));
   for (size_t i = 0; i < widgets_.size(); ++i) {
     const Control& c = kControls[i];
     QWidget* w = widgets_[i];
     switch (c.kind) {
-      case Kind::Text: static_cast<QLineEdit*>(w)->setText(Q(state_.*c.text)); break;
+      case Kind::Text:
+        static_cast<QLineEdit*>(w)->setText(QString::fromStdString(state_.*c.text));
+        break;
       case Kind::Sizes: ShowComboText(*static_cast<QComboBox*>(w), state_.*c.text); break;
       case Kind::Symbol: static_cast<QComboBox*>(w)->setCurrentIndex(state_.stemHeadSymbolIndex); break;
       case Kind::Swatch: static_cast<Swatch*>(w)->setColour(state_.*c.colour); break;

@@ -25,30 +25,18 @@ using S = Function3DDialogState;
 
 // Every field of the function page and the text field that shows it.
 const TextControl<S> kTexts[] = {
-    {kName, &S::name},
-    {kExpression, &S::expression},
-    {kSecondExpression, &S::secondExpression},
-    {kThirdExpression, &S::thirdExpression},
-    {kMinU, &S::minU},
-    {kMaxU, &S::maxU},
-    {kSegmentsU, &S::segmentsU},
-    {kMinV, &S::minV},
-    {kMaxV, &S::maxV},
-    {kSegmentsV, &S::segmentsV},
-    {kMinT, &S::minT},
-    {kMaxT, &S::maxT},
-    {kStepsT, &S::stepsT},
+    {kName, &S::name},         {kExpression, &S::expression},
+    {kSecondExpression, &S::secondExpression}, {kThirdExpression, &S::thirdExpression},
+    {kMinU, &S::minU},         {kMaxU, &S::maxU},         {kSegmentsU, &S::segmentsU},
+    {kMinV, &S::minV},         {kMaxV, &S::maxV},         {kSegmentsV, &S::segmentsV},
+    {kMinT, &S::minT},         {kMaxT, &S::maxT},         {kStepsT, &S::stepsT},
 };
 // Captions that follow the state.
 const LabelControl<S> kLabels[] = {
-    {kExpressionLabel, &S::expressionLabel},
-    {kSecondExpressionLabel, &S::secondExpressionLabel},
-    {kThirdExpressionLabel, &S::thirdExpressionLabel},
-    {kMinULabel, &S::minULabel},
-    {kMaxULabel, &S::maxULabel},
-    {kSegmentsULabel, &S::segmentsULabel},
-    {kMinVLabel, &S::minVLabel},
-    {kMaxVLabel, &S::maxVLabel},
+    {kExpressionLabel, &S::expressionLabel},   {kSecondExpressionLabel, &S::secondExpressionLabel},
+    {kThirdExpressionLabel, &S::thirdExpressionLabel}, {kMinULabel, &S::minULabel},
+    {kMaxULabel, &S::maxULabel},               {kSegmentsULabel, &S::segmentsULabel},
+    {kMinVLabel, &S::minVLabel},               {kMaxVLabel, &S::maxVLabel},
     {kSegmentsVLabel, &S::segmentsVLabel},
 };
 // The overlay boxes.

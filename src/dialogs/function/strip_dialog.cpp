@@ -26,15 +26,9 @@ using S = StripDialogState;
 
 // Every field of the function page and the text field that shows it.
 const TextControl<S> kTexts[] = {
-    {kName, &S::name},
-    {kExpression, &S::expression},
-    {kSecondExpression, &S::secondExpression},
-    {kMinimum, &S::minimum},
-    {kMaximum, &S::maximum},
-    {kSegments, &S::segments},
-    {kMinT, &S::minT},
-    {kMaxT, &S::maxT},
-    {kStepsT, &S::stepsT},
+    {kName, &S::name},       {kExpression, &S::expression}, {kSecondExpression, &S::secondExpression},
+    {kMinimum, &S::minimum}, {kMaximum, &S::maximum},       {kSegments, &S::segments},
+    {kMinT, &S::minT},       {kMaxT, &S::maxT},             {kStepsT, &S::stepsT},
 };
 // Captions that follow the state.
 const LabelControl<S> kLabels[] = {
