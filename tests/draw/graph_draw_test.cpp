@@ -344,7 +344,8 @@ TEST_F(GraphDrawTest, ArcLengthsAreTheTrueLengthsToTheDigitsPrinted) {
 }
 
 // Extrema and inflection points lie where the derivative passes through zero and the curve is
-// continuous, each at two segment counts: no pole is listed; extrema whose neighbours at
+// continuous, each at two segment counts: no pole is listed (at 0, where the function
+// cannot be evaluated next to it, nor at 0.3, where it can); extrema whose neighbours at
 // +-0.05 round to the same float, or lie beyond the next extremum, are; a corner is a
 // minimum; the inflection is found on the second derivative; nothing is evaluated outside
 // the sampled range (sqr(1-x^2) shows no box).
@@ -359,6 +360,8 @@ TEST_F(GraphDrawTest, ExtremaAndInflectionPointsWhereTheDerivativePassesThroughZ
       {"tan(x)", -3, 3, {60, 61}, {}, {}, {"x=0, y=0"}},
       {"1/x^2", -1, 1, {9, 10}, {}, {}, {}},
       {"1/x", -2, 2, {100, 101}, {}, {}, {}},
+      {"1/(x-0.3)^2", -1, 1, {9, 10}, {}, {}, {}},
+      {"1/(x-0.3)", -2, 2, {100, 101}, {}, {}, {}},
       {"x^6+1", -1, 1, {9, 10}, {}, {"x=0, y=1"}, {}},
       {"x^3-0.0003*x", -0.02f, 0.02f, {9, 10}, {"x=-0.01, y=2E-06"}, {"x=0.01, y=-2E-06"},
        {"x=0, y=0"}},
