@@ -42,9 +42,10 @@ PlaneDrawOp MarkerOp(float x, float y, const MarkerLook& look) {
 
 // The crossings of a run of derivative samples with the x axis of the box: one per
 // segment that meets the axis, at the abscissa `place` gives it from the segment's two
-// samples and where the straight line between them meets the axis (the start of an overlap
-// for a segment lying on it). A crossing within a millionth of the box width of the one
-// found in the segment before is dropped as the same point.
+// samples and where the straight line between them meets the axis. A segment lying on the
+// axis (the derivative zero at both samples) gives none: the curve is flat there, and a turn
+// at either end of the flat run lies in the segment beside it. A crossing within a millionth
+// of the box width of the one found in the segment before is dropped as the same point.
 struct Crossing {
   float x;
   float y;
@@ -65,7 +66,8 @@ std::vector<Crossing> AxisCrossings(const std::vector<PlanePoint>& samples, floa
     float ax0 = minX, ay0 = 0, ax1 = maxX, ay1 = 0;
     float ix = 0, iy = 0, jx = 0, jy = 0;
     const int16_t kind = IntersectSegments(x1, y1, x2, y2, ax0, ay0, ax1, ay1, ix, iy, jx, jy);
-    if (kind == 0 || !Finite(ix) || !Finite(iy)) {
+    const bool flat = y1 == 0 && y2 == 0;
+    if (kind == 0 || flat || !Finite(ix) || !Finite(iy)) {
       havePrevious = false;
       continue;
     }
