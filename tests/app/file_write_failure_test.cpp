@@ -37,7 +37,7 @@
 #include "app/file_commands.h"
 #include "app/graph_list.h"
 #include "app/main_window.h"
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "common/ui/file_chooser.h"

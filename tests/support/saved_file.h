@@ -20,7 +20,7 @@
 #include <string>
 #include <utility>
 
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 #include "support/run_as_user.h"
 
 namespace curvanta::testing {

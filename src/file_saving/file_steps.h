@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 
 namespace curvanta {
 

@@ -1,6 +1,6 @@
 // Choosing how a save writes an existing file, from the system's capability sets and ids held
 // against what a new file would have to keep.
-#include "common/save_path.h"
+#include "file_saving/save_path.h"
 
 #include <fcntl.h>
 #include <linux/capability.h>

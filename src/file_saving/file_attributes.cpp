@@ -1,5 +1,5 @@
 // Reading a file's extended attributes and carrying them, with its mode, to a new file.
-#include "common/file_attributes.h"
+#include "file_saving/file_attributes.h"
 
 #include <fcntl.h>
 #include <sys/xattr.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "common/unique_fd.h"
+#include "file_saving/unique_fd.h"
 
 namespace curvanta {
 

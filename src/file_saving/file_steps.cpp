@@ -1,6 +1,6 @@
 // The fault hook, the stall timeout, and the write, sync, close, emptying and locking calls
 // of one file's write.
-#include "common/file_steps.h"
+#include "file_saving/file_steps.h"
 
 #include <poll.h>
 #include <sys/file.h>

@@ -4,7 +4,7 @@
 // access list, extended attributes), then sync, close, rename and the folder's sync; the old
 // file written in place where it cannot, held against other saves, its old bytes kept to put
 // back. Devices and pipes are written in place, giving up on one that takes nothing for a while.
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -20,11 +20,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "common/file_attributes.h"
-#include "common/file_place.h"
-#include "common/file_steps.h"
-#include "common/save_path.h"
-#include "common/unique_fd.h"
+#include "file_saving/file_attributes.h"
+#include "file_saving/file_place.h"
+#include "file_saving/file_steps.h"
+#include "file_saving/save_path.h"
+#include "file_saving/unique_fd.h"
 
 namespace curvanta {
 

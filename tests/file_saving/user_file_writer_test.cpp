@@ -31,8 +31,8 @@
 #include <thread>
 #include <vector>
 
-#include "common/atomic_file.h"
-#include "common/file_place.h"
+#include "file_saving/user_file_writer.h"
+#include "file_saving/file_place.h"
 #include "support/run_as_user.h"
 #include "support/saved_file.h"
 
@@ -45,9 +45,9 @@ std::string ReadAll(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-struct AtomicFileTest : ::testing::Test {
+struct UserFileWriterTest : ::testing::Test {
   void SetUp() override {
-    char name[] = "/tmp/atomic_file_test.XXXXXX";
+    char name[] = "/tmp/user_file_writer_test.XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     dir = name;
   }
@@ -60,7 +60,7 @@ struct AtomicFileTest : ::testing::Test {
   std::string dir;
 };
 
-TEST_F(AtomicFileTest, ShortAndInterruptedWritesAreCarriedOn) {
+TEST_F(UserFileWriterTest, ShortAndInterruptedWritesAreCarriedOn) {
   std::string bytes;
   for (int i = 0; i < 50000; ++i) bytes += char('a' + i % 26);
   const std::string path = dir + "/big";
@@ -76,7 +76,7 @@ TEST_F(AtomicFileTest, ShortAndInterruptedWritesAreCarriedOn) {
   EXPECT_EQ(FileCount(), 1u);
 }
 
-TEST_F(AtomicFileTest, ADiskThatTakesNothingMoreFailsTheWrite) {
+TEST_F(UserFileWriterTest, ADiskThatTakesNothingMoreFailsTheWrite) {
   const std::string path = dir + "/f";
   std::ofstream(path) << "old";
   ScopedFileFaultHook hook([](FileStep, int) {
@@ -89,7 +89,7 @@ TEST_F(AtomicFileTest, ADiskThatTakesNothingMoreFailsTheWrite) {
   EXPECT_EQ(FileCount(), 1u);
 }
 
-TEST_F(AtomicFileTest, TheReplacementKeepsPermissionsAndLinks) {
+TEST_F(UserFileWriterTest, TheReplacementKeepsPermissionsAndLinks) {
   const std::string real = dir + "/real";
   const std::string link = dir + "/link";
   std::ofstream(real) << "old";
@@ -107,7 +107,7 @@ TEST_F(AtomicFileTest, TheReplacementKeepsPermissionsAndLinks) {
   EXPECT_EQ(FileCount(), 3u);
 }
 
-TEST_F(AtomicFileTest, TargetsThatCannotBeReplaced) {
+TEST_F(UserFileWriterTest, TargetsThatCannotBeReplaced) {
   std::filesystem::create_directory(dir + "/folder");
   std::filesystem::create_directory(dir + "/folder/inside");
   ASSERT_EQ(symlink("loop", (dir + "/loop").c_str()), 0);
@@ -128,7 +128,7 @@ TEST_F(AtomicFileTest, TargetsThatCannotBeReplaced) {
 // The new file is hidden, named by a fixed prefix and a few random characters, different
 // each time; names taken by leftovers are passed over, and a folder where every name tried
 // is taken gives up rather than trying forever.
-TEST_F(AtomicFileTest, TheNewFileHasAShortRandomNameAndLeftoversNeverBlock) {
+TEST_F(UserFileWriterTest, TheNewFileHasAShortRandomNameAndLeftoversNeverBlock) {
   const std::string path = dir + "/f";
   std::vector<std::string> names;
   auto newFileName = [&](FileStep step, int) {
@@ -180,7 +180,7 @@ TEST_F(AtomicFileTest, TheNewFileHasAShortRandomNameAndLeftoversNeverBlock) {
 }
 
 // A pipe is written in place when someone reads it, and refused at once when nobody does.
-TEST_F(AtomicFileTest, APipeIsWrittenInPlaceWithoutWaitingForAReader) {
+TEST_F(UserFileWriterTest, APipeIsWrittenInPlaceWithoutWaitingForAReader) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   EXPECT_FALSE(ReplaceOrWriteInPlace(pipe, "nobody reads"));
@@ -201,7 +201,7 @@ TEST_F(AtomicFileTest, APipeIsWrittenInPlaceWithoutWaitingForAReader) {
 // so, and the program goes on (the system would otherwise end it for writing to a closed
 // pipe, with the user's unsaved document). Run in a child, so that such an end fails this
 // test instead of the whole test program.
-TEST_F(AtomicFileTest, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
+TEST_F(UserFileWriterTest, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const pid_t child = fork();
@@ -226,7 +226,7 @@ TEST_F(AtomicFileTest, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
 
 // A pipe whose reader is slow to read is waited for; one whose reader never reads fails the
 // write after the stall timeout (shortened here) instead of holding the program.
-TEST_F(AtomicFileTest, APipeThatTakesNothingFailsAfterTheStallTimeout) {
+TEST_F(UserFileWriterTest, APipeThatTakesNothingFailsAfterTheStallTimeout) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
@@ -262,7 +262,7 @@ TEST_F(AtomicFileTest, APipeThatTakesNothingFailsAfterTheStallTimeout) {
 
 // A reader that takes a few bytes at a time is still reading, though the pipe, full, takes
 // no new byte until a whole page of it has been read: the write waits for it.
-TEST_F(AtomicFileTest, APipeWhoseReaderTakesFewBytesAtATimeIsWaitedFor) {
+TEST_F(UserFileWriterTest, APipeWhoseReaderTakesFewBytesAtATimeIsWaitedFor) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
@@ -302,7 +302,7 @@ TEST_F(AtomicFileTest, APipeWhoseReaderTakesFewBytesAtATimeIsWaitedFor) {
 
 // Another user's link to a folder, in a shared folder (sticky, anyone may write into it) on
 // the way to the file: refused, as at the end of the path; the folder's owner's is followed.
-TEST_F(AtomicFileTest, ALinkOnTheWayThroughASharedFolderIsFollowedOnlyWhereItsRuleLetsIt) {
+TEST_F(UserFileWriterTest, ALinkOnTheWayThroughASharedFolderIsFollowedOnlyWhereItsRuleLetsIt) {
   if (geteuid() != 0) GTEST_SKIP() << "needs the superuser's rights to make another user's link";
   ASSERT_EQ(chmod(dir.c_str(), 01777), 0);
   ASSERT_TRUE(std::filesystem::create_directory(dir + "/private"));
@@ -317,7 +317,7 @@ TEST_F(AtomicFileTest, ALinkOnTheWayThroughASharedFolderIsFollowedOnlyWhereItsRu
 
 // What a plain write takes away or never gives stays away: the rights a program file runs
 // with, and an access list the folder hands to new files where the old file had none.
-TEST_F(AtomicFileTest, WhatAPlainWriteWouldNotKeepIsNotGiven) {
+TEST_F(UserFileWriterTest, WhatAPlainWriteWouldNotKeepIsNotGiven) {
   const std::string program = dir + "/program";
   std::ofstream(program) << "old";
   // Version 2 of the stored capabilities, with one permitted right.
@@ -384,9 +384,9 @@ Owned OwnedOf(const std::string& path) {
 // A folder only the superuser may write into, holding another user's file that anyone may
 // write (and, in the second fixture, only write): an ordinary user's save cannot replace it
 // and writes it in place.
-struct InPlaceTest : AtomicFileTest {
+struct InPlaceTest : UserFileWriterTest {
   void SetUp() override {
-    AtomicFileTest::SetUp();
+    UserFileWriterTest::SetUp();
     if (geteuid() != 0) GTEST_SKIP() << "needs the superuser's rights to make another user's file";
     ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
     path = dir + "/doc.pgp";
@@ -563,7 +563,7 @@ TEST_F(InPlaceTest, AFileSwappedForAnotherDuringTheSaveIsNeitherWrittenNorRead) 
 // A folder whose names may be added but not replaced (append-only) gets no new file that
 // could not be taken away again: the file is written in place, and a new one is made under
 // its own name.
-TEST_F(AtomicFileTest, AFileInAnAppendOnlyFolderIsWrittenInPlace) {
+TEST_F(UserFileWriterTest, AFileInAnAppendOnlyFolderIsWrittenInPlace) {
   std::ofstream(dir + "/doc.pgp") << "old";
   const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(folder, 0);
@@ -594,7 +594,7 @@ TEST_F(AtomicFileTest, AFileInAnAppendOnlyFolderIsWrittenInPlace) {
 
 // Each failure leaves errno at what the failing call answered, or at what the hook injected:
 // a save that fails never reports an earlier call's error, or none.
-TEST_F(AtomicFileTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
+TEST_F(UserFileWriterTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
   std::filesystem::create_directory(dir + "/folder");
   const std::string file = dir + "/file";
   const auto fresh = [&] { std::ofstream(file) << "old"; };
@@ -656,7 +656,7 @@ TEST_F(AtomicFileTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
 
 // The new file that replaces a file cannot be read by others while it is written: it gets
 // the old file's mode only with its owner, after the bytes.
-TEST_F(AtomicFileTest, TheNewFileIsPrivateWhileItIsWritten) {
+TEST_F(UserFileWriterTest, TheNewFileIsPrivateWhileItIsWritten) {
   const std::string path = dir + "/doc.pgp";
   std::ofstream(path) << "old";
   ASSERT_EQ(chmod(path.c_str(), 0666), 0);
@@ -684,7 +684,7 @@ TEST_F(AtomicFileTest, TheNewFileIsPrivateWhileItIsWritten) {
 
 // A file made under the new document's name while it was being saved (by another user, where
 // the test may make one) stays as it is, theirs: the save fails rather than take its name.
-TEST_F(AtomicFileTest, ANameThatAppearsDuringTheSaveOfANewFileStaysItsOwners) {
+TEST_F(UserFileWriterTest, ANameThatAppearsDuringTheSaveOfANewFileStaysItsOwners) {
   const std::string path = dir + "/new.pgp";
   const bool superuser = ::geteuid() == 0;
   {
@@ -709,7 +709,7 @@ TEST_F(AtomicFileTest, ANameThatAppearsDuringTheSaveOfANewFileStaysItsOwners) {
 
 // A replacement takes the place of the file the save examined only: another file put under
 // its name while the new one was written stays, and the save fails.
-TEST_F(AtomicFileTest, AReplacementTakesThePlaceOfTheFileItExaminedOnly) {
+TEST_F(UserFileWriterTest, AReplacementTakesThePlaceOfTheFileItExaminedOnly) {
   const std::string path = dir + "/doc.pgp";
   const std::string moved = dir + "/doc.moved";
   std::ofstream(path) << "old";
@@ -732,7 +732,7 @@ TEST_F(AtomicFileTest, AReplacementTakesThePlaceOfTheFileItExaminedOnly) {
 // The attributes a replacement carries are the examined file's own: another file put under
 // its name just while they are read (and taken away again) lends it none. The save then
 // writes the document in place.
-TEST_F(AtomicFileTest, AttributesAreReadFromTheFileTheSaveExamined) {
+TEST_F(UserFileWriterTest, AttributesAreReadFromTheFileTheSaveExamined) {
   const std::string path = dir + "/doc.pgp";
   const std::string moved = dir + "/doc.moved";
   const std::string lent = dir + "/lent";
@@ -763,7 +763,7 @@ TEST_F(AtomicFileTest, AttributesAreReadFromTheFileTheSaveExamined) {
 
 // Links are followed as many in a row as the system follows (40), and a longer chain is
 // taken for a loop.
-TEST_F(AtomicFileTest, AChainOfFortyLinksIsFollowedAndALongerOneIsALoop) {
+TEST_F(UserFileWriterTest, AChainOfFortyLinksIsFollowedAndALongerOneIsALoop) {
   for (int n = 1; n <= 41; ++n)
     ASSERT_EQ(symlink(n == 41 ? "target" : ("link" + std::to_string(n + 1)).c_str(),
                       (dir + "/link" + std::to_string(n)).c_str()),
@@ -781,7 +781,7 @@ TEST_F(AtomicFileTest, AChainOfFortyLinksIsFollowedAndALongerOneIsALoop) {
 
 // A reader that takes a whole page at a time, each after a pause shorter than the stall
 // timeout, is reading all along: however long the whole document takes, the write waits.
-TEST_F(AtomicFileTest, APipeWhoseReaderTakesAPageAtATimeIsWaitedFor) {
+TEST_F(UserFileWriterTest, APipeWhoseReaderTakesAPageAtATimeIsWaitedFor) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);

@@ -4,8 +4,8 @@
 
 #include <sys/stat.h>
 
-#include "common/file_attributes.h"
-#include "common/file_place.h"
+#include "file_saving/file_attributes.h"
+#include "file_saving/file_place.h"
 
 namespace curvanta {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/file_place.h"
-#include "common/file_steps.h"
+#include "file_saving/file_place.h"
+#include "file_saving/file_steps.h"
 
 namespace curvanta {
 
