@@ -294,14 +294,16 @@ std::vector<WriterUnderTest> WriteFailureTest::Writers() {
   };
 }
 
-// The refusal of a failed write: one message naming the file, where the writer has one.
-void ExpectRefusal(const WriterUnderTest& writer, const std::vector<Message>& shown, const std::string& path) {
+// The refusal of a failed write: one message naming the file, with the line that says why
+// where there is one, where the writer has a message.
+void ExpectRefusal(const WriterUnderTest& writer, const std::vector<Message>& shown, const std::string& path,
+                   const std::string& reason = "") {
   if (!writer.showsMessage) {
     EXPECT_TRUE(shown.empty());
     return;
   }
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, "无法写入文件：\n" + path);
+  EXPECT_EQ(shown[0].text, "无法写入文件：\n" + path + (reason.empty() ? "" : "\n" + reason));
   EXPECT_EQ(shown[0].title, "出错");
   EXPECT_EQ(shown[0].icon, MsgIcon::Error);
 }
@@ -360,8 +362,8 @@ TEST_F(WriteFailureTest, EveryFailingStepLeavesTheOldFileAndShowsOneMessage) {
         {
           ScopedFileFaultHook fail([step = step, at = at](FileStep s, int n) {
             InjectedFault f = CappedWrite();
-            if (s == step && n == at)
-              f.error = s == FileStep::Write ? ENOSPC : s == FileStep::Attribute ? EOPNOTSUPP : EIO;
+            // (A full disk sends the save in place instead: its own tests are elsewhere.)
+            if (s == step && n == at) f.error = s == FileStep::Attribute ? EOPNOTSUPP : EIO;
             return f;
           });
           EXPECT_FALSE(writer.save(target));
@@ -472,7 +474,8 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
     for (int i = 0; i < 84; ++i) name += "图";  // 3 bytes each
     return name + ".ab";                        // 255 bytes, the longest name a folder takes
   }();
-  const std::string leftover = ".cvtAbc123";
+  const std::string leftover = ".cvtAbc123";        // named after no document
+  const std::string ownLeftover = ".doc.out.cvtXyz789";  // named after the document
   // A path of 4095 bytes, the longest the system takes, in folders of 200 bytes or fewer
   // below the folder of the cases, ending in a short name.
   const std::string deepFile = [&] {
@@ -555,6 +558,8 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
     std::function<void(const std::string& path)> makeFolders = {};
     // Who saves where `ordinaryUser` is true.
     curvanta::testing::Identity saver = curvanta::testing::kOrdinaryUser;
+    // The line a refusal's message adds after the path.
+    std::string refusedFor = "没有写入权限";
   };
   const Case cases[] = {
       {"a file its owner made read-only", "doc.out", true, false, false,
@@ -631,7 +636,8 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
        [&](const std::string& path, const std::string&) {
          EXPECT_EQ(LinkText(path), "missing/new.out");
          EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out"}));
-       }},
+       },
+       false, {}, curvanta::testing::kOrdinaryUser, ""},
       {"a name of 255 bytes", longName, false, false, true,
        [&](const std::string& path) { WriteAll(path, oldBytes); },
        [&](const std::string& path, const std::string& newBytes) {
@@ -641,14 +647,17 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
       {"leftovers of earlier crashes", "doc.out", false, false, true,
        [&](const std::string& path) {
          WriteAll(path, oldBytes);
-         // Names this writer and earlier ones gave their files, numbered ones included.
+         // Names this writer and earlier ones gave their files, numbered ones included; one
+         // is this document's own, which the save takes away.
          WriteAll(folder + "/" + leftover, "stale");
+         WriteAll(folder + "/" + ownLeftover, "stale");
          for (int n = 0; n < 1000; ++n)
            WriteAll(folder + "/.doc.out." + std::to_string(getpid()) + "." + std::to_string(n) + ".tmp", "");
        },
        [&](const std::string& path, const std::string& newBytes) {
          EXPECT_EQ(ReadAll(path), newBytes);
          EXPECT_EQ(ReadAll(folder + "/" + leftover), "stale");
+         EXPECT_EQ(Entries(folder).count(ownLeftover), 0u);
          EXPECT_EQ(Entries(folder).size(), 1002u);
        }},
       {"another user's link in a shared folder, to the superuser's private file", "doc.out", false, true, false,
@@ -920,7 +929,8 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
          EXPECT_EQ(LinkText(path), "pipe");
          EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder + "/pipe")));
          EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out", "pipe"}));
-       }},
+       },
+       false, {}, curvanta::testing::kOrdinaryUser, ""},
       {"a path of 4095 bytes", deepFile, false, false, true,
        [&](const std::string& path) { WriteAll(path, oldBytes); },
        [&](const std::string& path, const std::string& newBytes) {
@@ -972,7 +982,7 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
       if (c.saves) {
         EXPECT_TRUE(report->shown.empty());
       } else {
-        ExpectRefusal(writer, report->shown, path);
+        ExpectRefusal(writer, report->shown, path, c.refusedFor);
       }
       c.check(path, newBytes);
     }
@@ -1099,8 +1109,8 @@ TEST_F(WriteFailureTest, ADiskThatFillsDuringTheWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadAll(exported), oldBytes);
   EXPECT_EQ(Files(QString::fromStdString(folder)), (QStringList{"filler", "old.pgp", "old.txt"}));
   ASSERT_EQ(messages.recorder.messages.size(), 2u);
-  EXPECT_EQ(messages.recorder.messages[0].text, "无法写入文件：\n" + document);
-  EXPECT_EQ(messages.recorder.messages[1].text, "无法写入文件：\n" + exported);
+  EXPECT_EQ(messages.recorder.messages[0].text, "无法写入文件：\n" + document + "\n磁盘空间不足");
+  EXPECT_EQ(messages.recorder.messages[1].text, "无法写入文件：\n" + exported + "\n磁盘空间不足");
 }
 
 // Yes at the save question of New, Open or Close runs Save; when the write fails, the
@@ -1142,7 +1152,7 @@ TEST_F(WriteFailureTest, AFailedSaveAtTheQuestionCancelsThePendingCommand) {
     {
       ScopedFileFaultHook fail([](FileStep s, int) {
         InjectedFault f;
-        if (s == FileStep::Write) f.error = ENOSPC;
+        if (s == FileStep::Write) f.error = EIO;
         return f;
       });
       EXPECT_FALSE(p.run(*w));

@@ -33,6 +33,7 @@
 
 #include "file_saving/user_file_writer.h"
 #include "file_saving/file_place.h"
+#include "file_saving/new_file.h"
 #include "support/run_as_user.h"
 #include "support/saved_file.h"
 
@@ -76,16 +77,36 @@ TEST_F(UserFileWriterTest, ShortAndInterruptedWritesAreCarriedOn) {
   EXPECT_EQ(FileCount(), 1u);
 }
 
-TEST_F(UserFileWriterTest, ADiskThatTakesNothingMoreFailsTheWrite) {
+// A write() that answers 0 is a disk that takes nothing more: the new file is given up for a
+// write in place, as after ENOSPC. A disk that takes nothing at all, not even the old bytes
+// again, fails the save, and the outcome says so.
+TEST_F(UserFileWriterTest, AWriteThatTakesNothingIsAFullDisk) {
   const std::string path = dir + "/f";
   std::ofstream(path) << "old";
-  ScopedFileFaultHook hook([](FileStep, int) {
+  const ino_t inode = curvanta::testing::InodeOf(path);
+  {
+    ScopedFileFaultHook firstWriteTakesNothing([](FileStep step, int n) {
+      InjectedFault f;
+      if (step == FileStep::Write && n == 1) f.maxBytes = 0;  // write() answers 0
+      return f;
+    });
+    EXPECT_TRUE(ReplaceOrWriteInPlace(path, "new"));
+  }
+  EXPECT_EQ(ReadAll(path), "new");
+  EXPECT_EQ(curvanta::testing::InodeOf(path), inode);
+  EXPECT_EQ(FileCount(), 1u);
+
+  ScopedFileFaultHook nothingIsTaken([](FileStep, int) {
     InjectedFault f;
-    f.maxBytes = 0;  // write() answers 0
+    f.maxBytes = 0;
     return f;
   });
-  EXPECT_FALSE(ReplaceOrWriteInPlace(path, "new"));
-  EXPECT_EQ(ReadAll(path), "old");
+  errno = 0;
+  const WriteOutcome outcome = ReplaceOrWriteInPlace(path, "newer");
+  EXPECT_FALSE(outcome);
+  EXPECT_EQ(errno, ENOSPC);
+  EXPECT_EQ(outcome.why, WhyNotWritten::NoRoom);
+  EXPECT_TRUE(outcome.oldFileMayBeIncomplete);
   EXPECT_EQ(FileCount(), 1u);
 }
 
@@ -125,29 +146,41 @@ TEST_F(UserFileWriterTest, TargetsThatCannotBeReplaced) {
   EXPECT_EQ(inFolder, 1u);
 }
 
-// The new file is hidden, named by a fixed prefix and a few random characters, different
-// each time; names taken by leftovers are passed over, and a folder where every name tried
-// is taken gives up rather than trying forever.
-TEST_F(UserFileWriterTest, TheNewFileHasAShortRandomNameAndLeftoversNeverBlock) {
-  const std::string path = dir + "/f";
-  std::vector<std::string> names;
-  auto newFileName = [&](FileStep step, int) {
-    if (step == FileStep::Sync)  // the new file is complete and not yet renamed
-      for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.path().filename() != "f") names.push_back(e.path().filename().string());
-    return InjectedFault{};
+// The new file is hidden and named after the document, with a few random characters that
+// differ each time; where that name would be longer than a folder takes, the random
+// characters follow the mark alone. Names taken by leftovers are passed over, and a folder
+// where every name tried is taken gives up rather than trying forever.
+TEST_F(UserFileWriterTest, TheNewFileIsNamedAfterTheDocumentAndLeftoversNeverBlock) {
+  struct Row {
+    std::string document;
+    std::string start;  // of the new file's name
   };
-  for (int n = 0; n < 2; ++n) {
-    ScopedFileFaultHook hook(newFileName);
-    ASSERT_TRUE(ReplaceOrWriteInPlace(path, "new"));
+  const std::string longest(255 - 1 - (sizeof kNewFileMark - 1) - kNewFileRandomChars, 'l');
+  const Row rows[] = {{"f", ".f.cvt"}, {longest, "." + longest + ".cvt"}, {longest + "l", ".cvt"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.document.size());
+    const std::string path = dir + "/" + row.document;
+    std::vector<std::string> names;
+    auto newFileName = [&](FileStep step, int) {
+      if (step == FileStep::Sync)  // the new file is complete and not yet renamed
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+          if (e.path().filename() != row.document) names.push_back(e.path().filename().string());
+      return InjectedFault{};
+    };
+    for (int n = 0; n < 2; ++n) {
+      ScopedFileFaultHook hook(newFileName);
+      ASSERT_TRUE(ReplaceOrWriteInPlace(path, "new"));
+    }
+    ASSERT_EQ(names.size(), 2u);
+    for (const std::string& name : names) {
+      EXPECT_EQ(name.size(), row.start.size() + kNewFileRandomChars) << name;
+      EXPECT_EQ(name.rfind(row.start, 0), 0u) << name;
+    }
+    EXPECT_NE(names[0], names[1]);
+    std::filesystem::remove(path);
   }
-  ASSERT_EQ(names.size(), 2u);
-  for (const std::string& name : names) {
-    EXPECT_EQ(name.size(), sizeof kNewFilePrefix - 1 + kNewFileRandomChars) << name;
-    EXPECT_EQ(name.rfind(kNewFilePrefix, 0), 0u) << name;
-  }
-  EXPECT_NE(names[0], names[1]);
 
+  const std::string path = dir + "/f";
   // Names already taken (as a leftover's would be): the next one is tried.
   int tried = 0;
   {
@@ -624,8 +657,9 @@ TEST_F(UserFileWriterTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
     int at;
     int error;
   };
-  std::vector<Row> rows = {{FileStep::Open, 1, EMFILE}, {FileStep::Write, 1, ENOSPC}, {FileStep::Sync, 1, EIO},
-                           {FileStep::Close, 1, EDQUOT}, {FileStep::Rename, 1, EXDEV}};
+  // (No room, ENOSPC or EDQUOT, sends the save in place instead.)
+  std::vector<Row> rows = {{FileStep::Open, 1, EMFILE}, {FileStep::Write, 1, EFBIG}, {FileStep::Sync, 1, EIO},
+                           {FileStep::Close, 1, ESTALE}, {FileStep::Rename, 1, EXDEV}};
   if (attributes) {
     rows.push_back({FileStep::Attribute, 1, ENOTSUP});  // the user attribute
     rows.push_back({FileStep::Attribute, 2, EPERM});    // taking the folder's access list away
@@ -666,7 +700,7 @@ TEST_F(UserFileWriterTest, TheNewFileIsPrivateWhileItIsWritten) {
     ScopedFileFaultHook look([&](FileStep step, int) {
       if (step == FileStep::Write)
         for (const auto& e : std::filesystem::directory_iterator(dir))
-          if (e.path().filename().string().rfind(kNewFilePrefix, 0) == 0) {
+          if (e.path().filename().string().rfind(".doc.pgp" + std::string(kNewFileMark), 0) == 0) {
             struct stat st {};
             if (::stat(e.path().c_str(), &st) == 0) modes.push_back(st.st_mode & 07777);
           }
