@@ -716,6 +716,21 @@ TEST_F(UserFileWriterTest, TheNewFileIsPrivateWhileItIsWritten) {
   EXPECT_EQ(st.st_mode & 07777, 0666u);
 }
 
+// A new document is made as a plain write makes a file: with the mode the umask leaves.
+TEST_F(UserFileWriterTest, ANewDocumentFollowsTheUmask) {
+  const mode_t umaskBefore = ::umask(022);
+  for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{022, 0644}, {002, 0664}, {077, 0600}, {0, 0666}}) {
+    SCOPED_TRACE(std::to_string(mask));
+    const std::string path = dir + "/new" + std::to_string(mask) + ".pgp";
+    ::umask(mask);
+    ASSERT_TRUE(ReplaceOrWriteInPlace(path, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
+  ::umask(umaskBefore);
+}
+
 // A file made under the new document's name while it was being saved (by another user, where
 // the test may make one) stays as it is, theirs: the save fails rather than take its name.
 TEST_F(UserFileWriterTest, ANameThatAppearsDuringTheSaveOfANewFileStaysItsOwners) {
