@@ -1,4 +1,4 @@
-// Document text, container and atomic file write.
+// Document text, container, and the save through the writer of the user's files.
 #include "document/document_writer.h"
 
 #include "file_saving/user_file_writer.h"
