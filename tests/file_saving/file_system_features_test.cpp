@@ -23,12 +23,6 @@ using namespace curvanta::testing;
 
 namespace {
 
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
-
 // Every call of each step in `answers` fails with its error.
 FileFaultHook Answering(std::vector<std::pair<FileStep, int>> answers) {
   return [answers](FileStep step, int) {

@@ -24,19 +24,6 @@ namespace {
 
 constexpr size_t kPage = 4096;
 
-// Bytes of `size` that show where they were cut.
-std::string Pattern(size_t size, char first) {
-  std::string bytes(size, ' ');
-  for (size_t i = 0; i < size; ++i) bytes[i] = char(first + i % 23);
-  return bytes;
-}
-
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
-
 // Bytes the disk of `folder` still takes.
 size_t Room(const std::string& folder) {
   struct statvfs fs {};

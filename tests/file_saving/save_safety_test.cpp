@@ -34,13 +34,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Bytes of `size` that show where they were cut: each position holds its own letter.
-std::string Pattern(size_t size, char first) {
-  std::string bytes(size, ' ');
-  for (size_t i = 0; i < size; ++i) bytes[i] = char(first + i % 23);
-  return bytes;
-}
-
 // Every write takes at most `cap` bytes and lets `pause` pass first, so that a save takes
 // many writes spread over a while.
 FileFaultHook SlowWrites(size_t cap, std::chrono::microseconds pause) {
@@ -75,12 +68,6 @@ std::set<std::string> LeftoversOf(const std::string& folder, const std::string& 
     const std::string name = e.path().filename().string();
     if (name.size() == start.size() + kNewFileRandomChars && name.rfind(start, 0) == 0) names.insert(name);
   }
-  return names;
-}
-
-std::set<std::string> Entries(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
   return names;
 }
 
