@@ -91,6 +91,7 @@ SavePath ChooseSavePath(const FilePlace& place, const struct stat& old, const Wh
   bool carriesAttributes = set.attributesRead != AttributesRead::Unreadable;
   for (const auto& [name, value] : set.attributes) carriesAttributes = carriesAttributes && MaySet(name, old, rights);
   const bool carriesFlags = set.flagsRead != FlagsRead::Unreadable;
+  // The ordinary save, and every other where the new file comes out as the old one was.
   if (givesOwnerAndGroup && carriesAttributes && carriesFlags && FolderLetsReplace(place.folder.get(), old, rights))
     return SavePath::ReplaceByNewFile;
   return SavePath::WriteInPlace;

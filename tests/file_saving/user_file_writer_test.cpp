@@ -1,6 +1,7 @@
 // The writer of the user's files: short and interrupted writes still give the whole file,
 // the replacement keeps the old file's permissions, other hard links and links, the new
-// file's name is short, hidden and never blocked by leftovers, pipes are written in place
+// file is hidden, named after the document and never blocked by leftovers, a new document
+// follows the umask, a write that takes nothing is a full disk, pipes are written in place
 // (waiting for a slow reader, giving up on one that never reads), a link in a shared folder
 // is followed only where the rule of such folders lets it, what a plain write takes away
 // stays away, and a target that cannot be replaced is left as it was. A file a new one could
