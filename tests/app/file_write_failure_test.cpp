@@ -775,8 +775,10 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
          EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out"}));
        },
        true},
-      // A file its owner may write but not read: its access list is read all the same, and
-      // carried to the new file. (Only the superuser can read it back here.)
+      // A file its owner may write but not read: its access list is read all the same; its
+      // flags cannot be, so where its file system keeps flags it is written in place, and
+      // elsewhere replaced by a new file that takes the access list. (Only the superuser can
+      // read it back here.)
       {"an ordinary user's own write-only file with an access list", "doc.out", true, true, true,
        [&](const std::string& path) {
          ownFileWithMode(path, 0200);
