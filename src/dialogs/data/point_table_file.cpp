@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 #include "common/number_text.h"
 
 namespace curvanta {
