@@ -12,7 +12,7 @@
 #include <limits>
 #include <memory>
 
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 #include "common/message_service.h"
 
 namespace curvanta {

@@ -83,6 +83,8 @@ std::string General(double value, int digits) {
 
 std::string FormatSingle(float value) { return General(double(value), 7); }
 
+std::string FormatSevenDigits(double value) { return General(value, 7); }
+
 std::string FormatDouble(double value) { return General(value, 15); }
 
 std::string FormatPlainDecimal(double value, int digits) {

@@ -12,6 +12,10 @@ namespace curvanta {
 // -0 is written "0".
 std::string FormatSingle(float value);
 
+// A 64-bit float as text by the same rules and digits as FormatSingle, without rounding it to a
+// 32-bit float first (whose 24 bits can change the 7th digit).
+std::string FormatSevenDigits(double value);
+
 // A 64-bit float as text by the same rules with at most 15 significant digits.
 std::string FormatDouble(double value);
 

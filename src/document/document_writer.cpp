@@ -1,7 +1,7 @@
-// Document text, container and atomic file write.
+// Document text, container, and the save through the writer of the user's files.
 #include "document/document_writer.h"
 
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 #include "common/gbk_codec.h"
 #include "common/globals.h"
 #include "common/message_service.h"

@@ -1,5 +1,6 @@
 // The document writer: the document text of the current generation (header code, record
-// count, records, coordinate-system record) in its ".pgp" container, written atomically.
+// count, records, coordinate-system record) in its ".pgp" container, saved through the writer
+// of the user's files.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +21,13 @@ enum class EncodeRefusal { UnencodableCharacter, TooLarge };
 // in GBK. Refused when a character has no GBK code or the text exceeds 65535 bytes.
 std::variant<std::string, EncodeRefusal> EncodeDocument(const std::string& text);
 
-// Saves the document (DocScene, DocAxes, GraphMode) to `path` through a temporary file
-// that replaces it: true after a complete write; otherwise its message was shown and the
-// old file is as it was.
+// Saves the document (DocScene, DocAxes, GraphMode) to `path` as ReplaceOrWriteInPlace
+// (file_saving/user_file_writer.h) writes it: as a rule through a new file that replaces the
+// old one once complete; where that new file could not come out as the old one, or finds no
+// room, into the old file itself, as a plain write would. True after a complete write;
+// otherwise its message was shown ("无法写入文件：", the path, why where it can say, and
+// "原文件可能已不完整" where a write in place could not put the old bytes back) and the old
+// file is as it was, but for that last case.
 bool SaveDocumentFile(const std::string& path);
 
 }  // namespace curvanta

@@ -74,4 +74,60 @@ std::optional<float> ZeroBetween(const PositionFunction& g, float a, float b) {
   return std::fabs(gHi) < std::fabs(gLo) ? hi : lo;
 }
 
+int SignBeside(const PositionFunction& g, float x, float limit) {
+  if (!std::isfinite(x) || !std::isfinite(limit) || x == limit) return 0;
+  const int64_t from = OrderKey(x), end = OrderKey(limit);
+  const int64_t direction = end > from ? 1 : -1;
+  for (int64_t step = 1;; step *= 2) {
+    const bool last = step >= (end - from) * direction;
+    const float at = last ? limit : FromOrderKey(from + direction * step);
+    const std::optional<float> v = g(at);
+    if (!v) return 0;
+    if (*v > 0) return 1;
+    if (*v < 0) return -1;
+    if (last) return 0;
+  }
+}
+
+namespace {
+
+// The last float from x towards `limit` where g is still zero (g being zero at x).
+float EndOfZeroRun(const PositionFunction& g, float x, float limit) {
+  const int64_t from = OrderKey(x), end = OrderKey(limit);
+  if (from == end) return x;
+  const int64_t direction = end > from ? 1 : -1;
+  int64_t zero = 0, nonZero = 0;  // key distances from x
+  for (int64_t step = 1;; step *= 2) {
+    const bool last = step >= (end - from) * direction;
+    const int64_t distance = last ? (end - from) * direction : step;
+    const std::optional<float> v = g(FromOrderKey(from + direction * distance));
+    if (!v || *v != 0) {
+      nonZero = distance;
+      break;
+    }
+    zero = distance;
+    if (last) return limit;
+  }
+  while (nonZero - zero > 1) {
+    const int64_t middle = zero + (nonZero - zero) / 2;
+    const std::optional<float> v = g(FromOrderKey(from + direction * middle));
+    if (v && *v == 0) {
+      zero = middle;
+    } else {
+      nonZero = middle;
+    }
+  }
+  return FromOrderKey(from + direction * zero);
+}
+
+}  // namespace
+
+float MiddleOfZeroRun(const PositionFunction& g, float x, float lo, float hi) {
+  if (!std::isfinite(x) || !(x >= lo) || !(x <= hi)) return x;
+  const std::optional<float> at = g(x);
+  if (!at || *at != 0) return x;
+  const float first = EndOfZeroRun(g, x, lo), last = EndOfZeroRun(g, x, hi);
+  return static_cast<float>((double(first) + double(last)) / 2);
+}
+
 }  // namespace curvanta

@@ -85,7 +85,7 @@ std::optional<float> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, fl
   return SafeEvaluate(*program, vars);
 }
 
-std::optional<float> ItemPlaneFunctions::ArcLength(float from, float to) {
+std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {
   std::string integrand;
   int32_t kind = IntegrandKind::X;
   if (item_.FunForm == FormKind::Parametric) {
@@ -98,9 +98,10 @@ std::optional<float> ItemPlaneFunctions::ArcLength(float from, float to) {
     integrand = "sqr((" + d1z_ + ")^2+1)";
   }
   if (animated_) integrand = BindVariableT(integrand, t_);
-  bool failed = false;
-  const float length = IntegrateTrapezoid(from, to, kSevenDigitTolerance, integrand, kind, &failed);
-  if (failed) return std::nullopt;
+  bool failed = false, settled = false;
+  const double length =
+      IntegrateTrapezoid(from, to, kSevenDigitTolerance, integrand, kind, &failed, &settled);
+  if (failed || !settled) return std::nullopt;
   return length;
 }
 

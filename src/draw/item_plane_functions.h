@@ -22,7 +22,7 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   bool PrepareFirst() override;
   bool PrepareSecond() override;
   std::optional<float> Evaluate(PlaneFn fn, float position, float second) override;
-  std::optional<float> ArcLength(float from, float to) override;
+  std::optional<double> ArcLength(float from, float to) override;
 
   const std::string& D1y() const { return d1y_; }
   const std::string& D1z() const { return d1z_; }

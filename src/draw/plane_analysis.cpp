@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "draw/continuity.h"
 #include "draw/derivative_zero.h"
 #include "draw/plane_geometry.h"
 #include "graph/graph_item.h"
@@ -42,12 +43,14 @@ PlaneDrawOp MarkerOp(float x, float y, const MarkerLook& look) {
 
 // The crossings of a run of derivative samples with the x axis of the box: one per
 // segment that meets the axis, at the abscissa `place` gives it from the segment's two
-// samples and where the straight line between them meets the axis (the start of an overlap
-// for a segment lying on it). A crossing within a millionth of the box width of the one
-// found in the segment before is dropped as the same point.
+// samples and where the straight line between them meets the axis. A segment lying on the
+// axis (the derivative zero at both samples) gives none: the curve is flat there, and a turn
+// at either end of the flat run lies in the segment beside it. A crossing within a millionth
+// of the box width of the one found in the segment before is dropped as the same point.
 struct Crossing {
   float x;
   float y;
+  double segmentWidth;  // of the segment it was found in
 };
 
 using PlaceCrossing =
@@ -64,7 +67,8 @@ std::vector<Crossing> AxisCrossings(const std::vector<PlanePoint>& samples, floa
     float ax0 = minX, ay0 = 0, ax1 = maxX, ay1 = 0;
     float ix = 0, iy = 0, jx = 0, jy = 0;
     const int16_t kind = IntersectSegments(x1, y1, x2, y2, ax0, ay0, ax1, ay1, ix, iy, jx, jy);
-    if (kind == 0 || !Finite(ix) || !Finite(iy)) {
+    const bool flat = y1 == 0 && y2 == 0;
+    if (kind == 0 || flat || !Finite(ix) || !Finite(iy)) {
       havePrevious = false;
       continue;
     }
@@ -72,7 +76,7 @@ std::vector<Crossing> AxisCrossings(const std::vector<PlanePoint>& samples, floa
     const bool same = havePrevious && std::fabs(double(x) - double(previous)) <= tolerance;
     havePrevious = true;
     previous = x;
-    if (!same) found.push_back({x, iy});
+    if (!same) found.push_back({x, iy, std::fabs(double(x2) - double(x1))});
   }
   return found;
 }
@@ -117,21 +121,62 @@ class Analysis {
     };
   }
 
+  // The function evaluated along the curve with the second variable at `second`.
+  PositionFunction Along(PlaneFn fn, float second) {
+    return [this, fn, second](float x) { return f_.Evaluate(fn, x, second); };
+  }
+
+  // The sampled range: no evaluation of the analysis goes beyond it.
+  static void SampledRange(const std::vector<PlanePoint>& samples, float& lo, float& hi) {
+    lo = hi = samples.empty() ? 0.0f : samples.front().x;
+    for (const PlanePoint& p : samples) {
+      lo = std::fmin(lo, p.x);
+      hi = std::fmax(hi, p.x);
+    }
+  }
+
+  // Where the derivative `fn` changes sign across the crossing (its signs just below and
+  // just above: -1 or +1) and the function closes on one value there, with the function's
+  // value; nothing where it keeps its sign, is zero on a side, fails, or the function has a
+  // pole or a jump there.
+  // Where the derivative is zero on a run of floats, the middle of the run stands for the zero.
+  struct Turn {
+    float x = 0;
+    int before = 0, after = 0;
+    float value = 0;
+  };
+  std::optional<Turn> TurnAt(const Crossing& c, PlaneFn fn, float second, float lo, float hi) {
+    const PositionFunction derivative = Along(fn, c.y);
+    Turn turn;
+    turn.x = MiddleOfZeroRun(derivative, c.x, lo, hi);
+    turn.before = SignBeside(derivative, turn.x, lo);
+    turn.after = SignBeside(derivative, turn.x, hi);
+    if (turn.before == 0 || turn.after == 0 || turn.before == turn.after) return std::nullopt;
+    const PositionFunction function = Along(PlaneFn::ExpressZ, second);
+    if (!ClosesOnOneValue(function, turn.x, lo, hi, c.segmentWidth / 2)) return std::nullopt;
+    const std::optional<float> value = function(turn.x);
+    if (!value) return std::nullopt;
+    turn.value = *value;
+    return turn;
+  }
+
+  // A maximum where the first derivative goes from positive to negative across the crossing,
+  // a minimum from negative to positive, each where the function is continuous.
   void Extrema() {
     const auto crossings =
         AxisCrossings(o_.dev1, o_.boxMinX, o_.boxMaxX, OnTheDerivative(PlaneFn::D1z));
+    float lo = 0, hi = 0;
+    SampledRange(o_.dev1, lo, hi);
     for (const Crossing& c : crossings) {
-      const auto f0 = f_.Evaluate(PlaneFn::ExpressZ, c.x, c.y);
-      const auto fl = f_.Evaluate(PlaneFn::ExpressZ, Shifted(c.x, -0.05), c.y);
-      const auto fr = f_.Evaluate(PlaneFn::ExpressZ, Shifted(c.x, 0.05), c.y);
-      if (!f0 || !fl || !fr) continue;
-      if (o_.showMax && *f0 > *fl && *f0 > *fr) {
-        ops_.push_back(MarkerOp(c.x, *f0, o_.maxLook));
-        r_.Maximum(c.x, *f0);
+      const std::optional<Turn> turn = TurnAt(c, PlaneFn::D1z, c.y, lo, hi);
+      if (!turn) continue;
+      if (o_.showMax && turn->before > 0) {
+        ops_.push_back(MarkerOp(turn->x, turn->value, o_.maxLook));
+        r_.Maximum(turn->x, turn->value);
       }
-      if (o_.showMin && *f0 < *fl && *f0 < *fr) {
-        ops_.push_back(MarkerOp(c.x, *f0, o_.minLook));
-        r_.Minimum(c.x, *f0);
+      if (o_.showMin && turn->before < 0) {
+        ops_.push_back(MarkerOp(turn->x, turn->value, o_.minLook));
+        r_.Minimum(turn->x, turn->value);
       }
     }
     r_.EmptyLine();
@@ -236,18 +281,18 @@ class Analysis {
     r_.EmptyLine();
   }
 
+  // An inflection point where the second derivative changes sign across the crossing and
+  // the function is continuous.
   void Inflections() {
     const auto crossings =
         AxisCrossings(o_.dev2, o_.boxMinX, o_.boxMaxX, OnTheDerivative(PlaneFn::D2z));
+    float lo = 0, hi = 0;
+    SampledRange(o_.dev2, lo, hi);
     for (const Crossing& c : crossings) {
-      const auto sl = f_.Evaluate(PlaneFn::D2z, Shifted(c.x, -0.1), c.y);
-      const auto sr = f_.Evaluate(PlaneFn::D2z, Shifted(c.x, 0.1), c.y);
-      if (!sl || !sr) continue;
-      if (!((*sl > 0 && *sr < 0) || (*sl < 0 && *sr > 0))) continue;
-      const auto y0 = f_.Evaluate(PlaneFn::ExpressZ, c.x, 0);
-      if (!y0) continue;
-      ops_.push_back(MarkerOp(c.x, *y0, o_.guaiLook));
-      r_.Inflection(c.x, *y0);
+      const std::optional<Turn> turn = TurnAt(c, PlaneFn::D2z, 0, lo, hi);
+      if (!turn) continue;
+      ops_.push_back(MarkerOp(turn->x, turn->value, o_.guaiLook));
+      r_.Inflection(turn->x, turn->value);
     }
     r_.EmptyLine();
   }
@@ -289,8 +334,6 @@ class Analysis {
       ops_.push_back(LineOp(*x0, *y0, cx, cy, o_.curvLook));
     }
   }
-
-  static float Shifted(float x, double by) { return static_cast<float>(double(x) + by); }
 
   const PlaneAnalysisOptions& o_;
   PlaneAnalysisFunctions& f_;

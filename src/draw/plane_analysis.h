@@ -35,8 +35,10 @@ class PlaneAnalysisFunctions {
   // second variable (Y or V) at `second`; nothing when the evaluation failed, faulted or
   // gave no finite value.
   virtual std::optional<float> Evaluate(PlaneFn fn, float position, float second) = 0;
-  // The arc length between two positions; nothing when any integrand value failed.
-  virtual std::optional<float> ArcLength(float from, float to) = 0;
+  // The arc length between two positions, right to the seven digits the report prints;
+  // nothing when any integrand value failed or the length cannot be established (infinite,
+  // or beyond what the integration resolves).
+  virtual std::optional<double> ArcLength(float from, float to) = 0;
 };
 
 struct MarkerLook {

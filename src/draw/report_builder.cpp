@@ -25,9 +25,9 @@ void ReportBuilder::EmptyLine() { Line(std::string()); }
 void ReportBuilder::Maximum(float x, float y) { Line(Pair(rt::kMaximum, x, rt::kYPart, y)); }
 void ReportBuilder::Minimum(float x, float y) { Line(Pair(rt::kMinimum, x, rt::kYPart, y)); }
 
-void ReportBuilder::ArcLength(float from, float to, float length) {
+void ReportBuilder::ArcLength(float from, float to, double length) {
   Line(std::string(rt::kArcFrom) + FormatSingle(from) + rt::kArcTo + FormatSingle(to) +
-       rt::kArcLength + FormatSingle(length));
+       rt::kArcLength + FormatSevenDigits(length));
 }
 
 void ReportBuilder::ArcLengthFailed(float from, float to) {

@@ -14,7 +14,8 @@ class ReportBuilder {
   void EmptyLine();
   void Maximum(float x, float y);
   void Minimum(float x, float y);
-  void ArcLength(float from, float to, float length);
+  // The length is written from its double value, to the same seven digits.
+  void ArcLength(float from, float to, double length);
   void ArcLengthFailed(float from, float to);
   void TangentHeading();
   void TangentPointX(float x, float y);

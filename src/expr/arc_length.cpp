@@ -1,19 +1,17 @@
-// Romberg integration of an integrand text: trapezoid sums with halved steps, at least one
-// refinement, at most 15, each extrapolated from the sums before it.
+// The integrand of an arc length, converted once and evaluated at float abscissae, and its
+// adaptive integration.
 #include "expr/arc_length.h"
 
-#include <array>
 #include <cmath>
 
 #include "common/errors.h"
 #include "common/message_service.h"
+#include "expr/adaptive_quadrature.h"
 #include "expr/expression_parser.h"
 
 namespace curvanta {
 
 namespace {
-
-constexpr int kMaxPasses = 15;
 
 // One integrand, converted once: the conversion gives the same result and the same
 // message for every value, and repeated boxes of one integration are shown once anyway.
@@ -21,7 +19,9 @@ class Integrand {
  public:
   Integrand(const std::string& text, int32_t kind) : kind_(kind) {
     // Integrands are formed by the program from derivative texts.
-    converted_ = parser_.InfixToPostfix(text, postfix_, kDerivedTextLimits) == 0;
+    std::string postfix;
+    converted_ = parser_.InfixToPostfix(text, postfix, kDerivedTextLimits) == 0;
+    if (converted_) program_ = PostfixProgram::Compile(postfix);
   }
 
   float At(float x, bool& failed) {
@@ -35,7 +35,7 @@ class Integrand {
     if (kind_ == IntegrandKind::U) vars.U = x;
     try {
       float result = 0;
-      if (parser_.DoEvaluate(postfix_, false, result, vars)) return result;
+      if (program_.Evaluate(false, result, vars)) return result;
     } catch (const curvanta::ArithmeticError&) {
     } catch (const curvanta::EngineError&) {
     }
@@ -45,7 +45,7 @@ class Integrand {
 
  private:
   ExpressionEngine parser_;
-  std::string postfix_;
+  PostfixProgram program_;
   bool converted_ = false;
   int32_t kind_;
 };
@@ -60,42 +60,20 @@ float EvalAt(const std::string& sExpression, float x, int32_t kind, bool* failed
   return value;
 }
 
-float IntegrateTrapezoid(float a, float b, float eps, const std::string& sExpression, int32_t kind,
-                         bool* anyFailed) {
+double IntegrateTrapezoid(float a, float b, double eps, const std::string& sExpression,
+                          int32_t kind, bool* anyFailed, bool* settled) {
   curvanta::MessageOperation operation;
   Integrand integrand(sExpression, kind);
-  bool failed = false;
-  const double fa = integrand.At(a, failed);
-  const double fb = integrand.At(b, failed);
-  double h = double(b) - double(a);
-  // row[j]: the trapezoid sum of the latest pass extrapolated j times; row[pass] is that
-  // pass's estimate. `before` is the row of the pass before.
-  std::array<double, kMaxPasses + 1> row{}, before{};
-  row[0] = (fa + fb) * h / 2;
-  double estimate = 0;
-  int32_t n = 1;
-  for (int pass = 1; pass <= kMaxPasses && !std::isnan(eps); ++pass) {
-    double sum = 0;
-    for (int32_t i = 0; i < n; ++i) {
-      const float mid = float(double(a) + (double(i) + 0.5) * h);
-      sum += integrand.At(mid, failed);
-    }
-    before = row;
-    row[0] = (before[0] + h * sum) / 2;
-    double power = 1;  // 4^j
-    for (int j = 1; j <= pass; ++j) {
-      power *= 4;
-      row[j] = row[j - 1] + (row[j - 1] - before[j - 1]) / (power - 1);
-    }
-    estimate = row[pass];
-    n *= 2;
-    h /= 2;
-    if (std::fabs(estimate - before[pass - 1]) <= double(eps) * std::fabs(estimate)) break;
-  }
-  const float result = static_cast<float>(estimate);
-  if (!std::isfinite(result)) failed = true;
-  if (anyFailed) *anyFailed = failed;
-  return result;
+  const FloatIntegrand values = [&integrand](float x) -> std::optional<float> {
+    bool failed = false;
+    const float v = integrand.At(x, failed);
+    if (failed) return std::nullopt;
+    return v;
+  };
+  const AdaptiveIntegral integral = IntegrateAdaptively(values, a, b, eps);
+  if (anyFailed) *anyFailed = integral.anyValueFailed;
+  if (settled) *settled = integral.settled && !integral.anyValueFailed;
+  return integral.anyValueFailed ? 0.0 : integral.value;
 }
 
 }  // namespace curvanta

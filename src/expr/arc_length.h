@@ -1,5 +1,5 @@
-// Numerical integration of one-variable expressions from trapezoid sums with halved steps,
-// extrapolated (Romberg), used for the arc lengths of plane curves.
+// Numerical integration of one-variable expressions, used for the arc lengths of plane curves,
+// and the evaluation of an integrand at one abscissa.
 #pragma once
 
 #include <cstdint>
@@ -21,19 +21,19 @@ inline constexpr int32_t U = 3;  // parametric curve in u
 // given, then becomes true and is left alone otherwise.
 float EvalAt(const std::string& sExpression, float x, int32_t kind, bool* failed = nullptr);
 
-// The tolerance at which an integral is right to the seven significant digits the result
-// box prints: the last two estimates agree to a tenth of the last digit or better.
-inline constexpr float kSevenDigitTolerance = 1e-8f;
+// The tolerance at which an arc length is right to the seven significant digits the result
+// box prints: the error estimate of the integral is at most this part of it.
+inline constexpr double kSevenDigitTolerance = 1.25e-8;
 
-// The integral of the integrand from a to b (signed when b < a). Pass k adds the midpoints
-// of the 2^(k-1) panels of the pass before (at least one pass, at most 15); the trapezoid
-// sum of each pass, summed in double precision, is extrapolated with the sums before it
-// (Romberg) until two successive extrapolated estimates differ by no more than eps times the
-// newer one's magnitude. The last extrapolated estimate is returned. A tolerance that is no
-// number gives 0. Within one integration a repeated message box is shown once. *anyFailed,
-// when given, tells whether any value failed as in EvalAt or the result is not a finite
-// float.
-float IntegrateTrapezoid(float a, float b, float eps, const std::string& sExpression, int32_t kind,
-                         bool* anyFailed = nullptr);
+// The integral of the integrand from a to b (signed when b < a), taken by IntegrateAdaptively
+// (adaptive Gauss-Kronrod 7/15 on the values at float abscissae, ends of infinite slope from a
+// fitted power law) to the relative tolerance eps. The integrand is converted once; the ends
+// themselves are never evaluated. *anyFailed, when given, tells whether a value failed as in
+// EvalAt (the integration stops at the first one, so its box is shown once); *settled whether
+// the integral was established to eps (finite, and the error estimate within it). The result
+// is 0 when a value failed; when the integral is not settled it is the last estimate, which
+// means nothing.
+double IntegrateTrapezoid(float a, float b, double eps, const std::string& sExpression, int32_t kind,
+                          bool* anyFailed = nullptr, bool* settled = nullptr);
 
 }  // namespace curvanta

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 #include "platform/program_icon.h"
 
 namespace curvanta {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/bitmap_file.h"
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 #include "common/message_service.h"
 
 using namespace curvanta;

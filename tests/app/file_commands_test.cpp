@@ -84,7 +84,7 @@ TEST_F(FileCommandsTest, YesAtTheCloseQuestionWritesTheFileOrKeepsTheWindow) {
     EXPECT_FALSE(close.isAccepted()) << answer;
     EXPECT_FALSE(w->SavedFlag);
   }
-  EXPECT_EQ(messages.recorder.messages.back().text, "无法写入文件：\n/sys/kernel/no.pgp");
+  EXPECT_EQ(messages.recorder.messages.back().text, "无法写入文件：\n/sys/kernel/no.pgp\n没有写入权限");
   EXPECT_EQ(chooser.requests.back().title, "保存文件");
   EXPECT_EQ(chooser.requests.back().filter, "(*.pgp)");
   // A name without extension gets ".pgp"; the window closes after the write.

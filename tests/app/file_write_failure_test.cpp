@@ -3,7 +3,8 @@
 // disk that fills part way, the old file stays byte for byte, no temporary file is left, one
 // message is shown, and a save question's pending command is cancelled. At the edges of the
 // file system a save keeps what the user set on the file: its write permission, owner and
-// mode, links, long names, and leftovers of earlier crashes.
+// mode, links, long names, and leftovers of earlier crashes. A failed save says why, where
+// it is a full disk, a file another program holds or a write the system refuses.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -32,12 +34,13 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <vector>
 
 #include "app/bitmap_file.h"
 #include "app/file_commands.h"
 #include "app/graph_list.h"
 #include "app/main_window.h"
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "common/ui/file_chooser.h"
@@ -295,14 +298,16 @@ std::vector<WriterUnderTest> WriteFailureTest::Writers() {
   };
 }
 
-// The refusal of a failed write: one message naming the file, where the writer has one.
-void ExpectRefusal(const WriterUnderTest& writer, const std::vector<Message>& shown, const std::string& path) {
+// The refusal of a failed write: one message naming the file, with the line that says why
+// where there is one, where the writer has a message.
+void ExpectRefusal(const WriterUnderTest& writer, const std::vector<Message>& shown, const std::string& path,
+                   const std::string& reason = "") {
   if (!writer.showsMessage) {
     EXPECT_TRUE(shown.empty());
     return;
   }
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, "无法写入文件：\n" + path);
+  EXPECT_EQ(shown[0].text, "无法写入文件：\n" + path + (reason.empty() ? "" : "\n" + reason));
   EXPECT_EQ(shown[0].title, "出错");
   EXPECT_EQ(shown[0].icon, MsgIcon::Error);
 }
@@ -361,8 +366,8 @@ TEST_F(WriteFailureTest, EveryFailingStepLeavesTheOldFileAndShowsOneMessage) {
         {
           ScopedFileFaultHook fail([step = step, at = at](FileStep s, int n) {
             InjectedFault f = CappedWrite();
-            if (s == step && n == at)
-              f.error = s == FileStep::Write ? ENOSPC : s == FileStep::Attribute ? EOPNOTSUPP : EIO;
+            // (A full disk sends the save in place instead: its own tests are elsewhere.)
+            if (s == step && n == at) f.error = s == FileStep::Attribute ? EOPNOTSUPP : EIO;
             return f;
           });
           EXPECT_FALSE(writer.save(target));
@@ -473,7 +478,8 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
     for (int i = 0; i < 84; ++i) name += "图";  // 3 bytes each
     return name + ".ab";                        // 255 bytes, the longest name a folder takes
   }();
-  const std::string leftover = ".cvtAbc123";
+  const std::string leftover = ".cvtAbc123";        // named after no document
+  const std::string ownLeftover = ".doc.out.cvtXyz789";  // named after the document
   // A path of 4095 bytes, the longest the system takes, in folders of 200 bytes or fewer
   // below the folder of the cases, ending in a short name.
   const std::string deepFile = [&] {
@@ -556,6 +562,8 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
     std::function<void(const std::string& path)> makeFolders = {};
     // Who saves where `ordinaryUser` is true.
     curvanta::testing::Identity saver = curvanta::testing::kOrdinaryUser;
+    // The line a refusal's message adds after the path.
+    std::string refusedFor = "没有写入权限";
   };
   const Case cases[] = {
       {"a file its owner made read-only", "doc.out", true, false, false,
@@ -632,7 +640,8 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
        [&](const std::string& path, const std::string&) {
          EXPECT_EQ(LinkText(path), "missing/new.out");
          EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out"}));
-       }},
+       },
+       false, {}, curvanta::testing::kOrdinaryUser, ""},
       {"a name of 255 bytes", longName, false, false, true,
        [&](const std::string& path) { WriteAll(path, oldBytes); },
        [&](const std::string& path, const std::string& newBytes) {
@@ -642,14 +651,17 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
       {"leftovers of earlier crashes", "doc.out", false, false, true,
        [&](const std::string& path) {
          WriteAll(path, oldBytes);
-         // Names this writer and earlier ones gave their files, numbered ones included.
+         // Names this writer and earlier ones gave their files, numbered ones included; one
+         // is this document's own, which the save takes away.
          WriteAll(folder + "/" + leftover, "stale");
+         WriteAll(folder + "/" + ownLeftover, "stale");
          for (int n = 0; n < 1000; ++n)
            WriteAll(folder + "/.doc.out." + std::to_string(getpid()) + "." + std::to_string(n) + ".tmp", "");
        },
        [&](const std::string& path, const std::string& newBytes) {
          EXPECT_EQ(ReadAll(path), newBytes);
          EXPECT_EQ(ReadAll(folder + "/" + leftover), "stale");
+         EXPECT_EQ(Entries(folder).count(ownLeftover), 0u);
          EXPECT_EQ(Entries(folder).size(), 1002u);
        }},
       {"another user's link in a shared folder, to the superuser's private file", "doc.out", false, true, false,
@@ -764,8 +776,10 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
          EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out"}));
        },
        true},
-      // A file its owner may write but not read: its access list is read all the same, and
-      // carried to the new file. (Only the superuser can read it back here.)
+      // A file its owner may write but not read: its access list is read all the same; its
+      // flags cannot be, so where its file system keeps flags it is written in place, and
+      // elsewhere replaced by a new file that takes the access list. (Only the superuser can
+      // read it back here.)
       {"an ordinary user's own write-only file with an access list", "doc.out", true, true, true,
        [&](const std::string& path) {
          ownFileWithMode(path, 0200);
@@ -921,7 +935,8 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
          EXPECT_EQ(LinkText(path), "pipe");
          EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder + "/pipe")));
          EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.out", "pipe"}));
-       }},
+       },
+       false, {}, curvanta::testing::kOrdinaryUser, ""},
       {"a path of 4095 bytes", deepFile, false, false, true,
        [&](const std::string& path) { WriteAll(path, oldBytes); },
        [&](const std::string& path, const std::string& newBytes) {
@@ -973,7 +988,7 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
       if (c.saves) {
         EXPECT_TRUE(report->shown.empty());
       } else {
-        ExpectRefusal(writer, report->shown, path);
+        ExpectRefusal(writer, report->shown, path, c.refusedFor);
       }
       c.check(path, newBytes);
     }
@@ -1100,8 +1115,142 @@ TEST_F(WriteFailureTest, ADiskThatFillsDuringTheWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadAll(exported), oldBytes);
   EXPECT_EQ(Files(QString::fromStdString(folder)), (QStringList{"filler", "old.pgp", "old.txt"}));
   ASSERT_EQ(messages.recorder.messages.size(), 2u);
-  EXPECT_EQ(messages.recorder.messages[0].text, "无法写入文件：\n" + document);
-  EXPECT_EQ(messages.recorder.messages[1].text, "无法写入文件：\n" + exported);
+  EXPECT_EQ(messages.recorder.messages[0].text, "无法写入文件：\n" + document + "\n磁盘空间不足");
+  EXPECT_EQ(messages.recorder.messages[1].text, "无法写入文件：\n" + exported + "\n磁盘空间不足");
+}
+
+// The lines of a message.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0;;) {
+    const size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end == std::string::npos ? end : end - at));
+    if (end == std::string::npos) return lines;
+    at = end + 1;
+  }
+}
+
+// A failed save says why on the line after the path, by every writer that shows a message:
+// the disk is full, another program holds the file's lock past the wait, the system refuses
+// the write; where the old file may be incomplete too, that line comes last.
+TEST_F(WriteFailureTest, AFailedSaveSaysWhyOnTheLineAfterThePath) {
+  const bool superuser = geteuid() == 0;
+  ASSERT_EQ(chmod(tmp.path().toLocal8Bit().constData(), 0755), 0);
+  const std::string folder = tmp.filePath("reasons").toStdString();
+  const std::string path = folder + "/doc.out";
+  const std::chrono::milliseconds stallTimeout = SetStalledWriteTimeout(std::chrono::milliseconds(300));
+  struct RestoreStallTimeout {
+    std::chrono::milliseconds timeout;
+    ~RestoreStallTimeout() { SetStalledWriteTimeout(timeout); }
+  } restoreStallTimeout{stallTimeout};
+  int lockHolder = -1;
+  struct Row {
+    const char* name;
+    bool needsSuperuser;
+    bool byOrdinaryUser;
+    // Makes the folder and the file in it, with the old bytes.
+    std::function<void()> setUp;
+    FileFaultHook hook;
+    std::vector<std::string> reasons;  // the lines after the path
+  };
+  const std::string oldBytes(300, 'o');
+  // The folder only the superuser may write (where the tests run as the superuser; else the
+  // user's own, read-only): a file in it is written in place.
+  const auto inPlaceFolder = [&](mode_t fileMode) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    WriteAll(path, oldBytes);
+    ASSERT_EQ(chmod(path.c_str(), fileMode), 0);
+    if (!superuser) {
+      ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    }
+  };
+  const Row rows[] = {
+      {"the disk is full", true, false,
+       [&] {
+         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+         ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k"), 0);
+         mounted = folder;
+         WriteAll(path, oldBytes);
+         struct statvfs fs;
+         ASSERT_EQ(statvfs(folder.c_str(), &fs), 0);
+         WriteAll(folder + "/filler", std::string(size_t(fs.f_bavail) * fs.f_bsize - 4096, 'f'));
+       },
+       {}, {"磁盘空间不足"}},
+      {"another program holds the file's lock past the wait", false, true,
+       [&] {
+         inPlaceFolder(0666);
+         lockHolder = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+         ASSERT_GE(lockHolder, 0);
+         ASSERT_EQ(flock(lockHolder, LOCK_EX), 0);
+       },
+       {}, {"文件正被其他程序使用"}},
+      {"the system refuses the write", false, true,
+       [&] {
+         ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+         WriteAll(path, oldBytes);
+         if (superuser) {
+           ASSERT_EQ(chown(path.c_str(), kOrdinaryUser, kOrdinaryGroup), 0);
+         }
+         ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+       },
+       {}, {"没有写入权限"}},
+      {"the disk is full, and the old bytes could not be read to put back", true, true,
+       [&] { inPlaceFolder(0662); },
+       [](FileStep step, int n) {
+         InjectedFault f;
+         f.maxBytes = 1000;
+         if (step == FileStep::Write && n == 2) f.error = ENOSPC;
+         return f;
+       },
+       {"磁盘空间不足", "原文件可能已不完整"}},
+  };
+  std::set<std::string> notRun;
+  for (const WriterUnderTest& writer : Writers()) {
+    if (!writer.showsMessage) continue;
+    writer.prepare(true);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(writer.name + ": " + row.name);
+      if (row.needsSuperuser && !superuser) {
+        notRun.insert(row.name);
+        continue;
+      }
+      std::filesystem::remove_all(folder);
+      ASSERT_TRUE(std::filesystem::create_directory(folder));
+      writer.arm(path);  // on a plain file, which the row then replaces with its own
+      std::filesystem::remove_all(folder);
+      row.setUp();
+      std::optional<SaveReport> report;
+      const auto save = [&] {
+        ScopedFileFaultHook hook(row.hook);
+        return writer.save(path);
+      };
+      if (row.byOrdinaryUser) {
+        report = SaveAs(curvanta::testing::kOrdinaryUser, save, messages.recorder);
+      } else {
+        messages.recorder.clear();
+        report = SaveReport{save(), messages.recorder.messages};
+      }
+      if (lockHolder >= 0) close(lockHolder);
+      lockHolder = -1;
+      (void)chmod(folder.c_str(), 0755);
+      if (!mounted.empty()) {
+        umount2(mounted.c_str(), MNT_DETACH);
+        mounted.clear();
+      }
+      ASSERT_TRUE(report);
+      EXPECT_FALSE(report->saved);
+      ASSERT_EQ(report->shown.size(), 1u);
+      std::vector<std::string> lines = {"无法写入文件：", path};
+      lines.insert(lines.end(), row.reasons.begin(), row.reasons.end());
+      EXPECT_EQ(Lines(report->shown[0].text), lines);
+      EXPECT_EQ(report->shown[0].title, "出错");
+    }
+  }
+  if (!notRun.empty()) {
+    std::string names;
+    for (const std::string& n : notRun) names += " [" + n + "]";
+    GTEST_SKIP() << "not run without the superuser's rights:" << names;
+  }
 }
 
 // Yes at the save question of New, Open or Close runs Save; when the write fails, the
@@ -1143,7 +1292,7 @@ TEST_F(WriteFailureTest, AFailedSaveAtTheQuestionCancelsThePendingCommand) {
     {
       ScopedFileFaultHook fail([](FileStep s, int) {
         InjectedFault f;
-        if (s == FileStep::Write) f.error = ENOSPC;
+        if (s == FileStep::Write) f.error = EIO;
         return f;
       });
       EXPECT_FALSE(p.run(*w));

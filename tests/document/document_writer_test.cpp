@@ -94,7 +94,7 @@ TEST_F(Writer, RefusalsAndFailedWritesLeaveTheOldFile) {
   EXPECT_FALSE(SaveDocumentFile(target.toStdString()));
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   ASSERT_EQ(messages.recorder.messages.size(), 1u);
-  EXPECT_EQ(messages.recorder.messages[0].text, "无法写入文件：\n" + target.toStdString());
+  EXPECT_EQ(messages.recorder.messages[0].text, "无法写入文件：\n" + target.toStdString() + "\n没有写入权限");
   EXPECT_EQ(Read(path), "old bytes");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.pgp"});
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -264,6 +265,132 @@ TEST_F(GraphDrawTest, InflectionWithoutExtremumOfXCubed) {
   EXPECT_NEAR(inflections[0][1], 0, 1e-6);
   EXPECT_TRUE(Lines(c.text, "极大值").empty());
   EXPECT_TRUE(Lines(c.text, "极小值").empty());
+}
+
+// The length of y = c sin(f x) over [a, b]: with m = c f, the integral of
+// sqrt(1 + m^2 cos^2 u) du / f is sqrt(1 + m^2) (E(phi) - E(phi0)) / f, E the incomplete
+// elliptic integral of the second kind with k^2 = m^2 / (1 + m^2).
+double SineLength(double c, double f, double a, double b) {
+  const double m = c * f, k = std::sqrt(m * m / (1 + m * m));
+  return std::sqrt(1 + m * m) * (std::ellint_2(k, f * b) - std::ellint_2(k, f * a)) / f;
+}
+
+// Each length the report prints is the true length rounded to seven significant digits; a
+// length that is infinite (a pole in the range) reads "无法计算". Every row is drawn as the
+// user would draw it: the item sampled over the range of its length.
+TEST_F(GraphDrawTest, ArcLengthsAreTheTrueLengthsToTheDigitsPrinted) {
+  const double pi = std::acos(-1.0);
+  const float twoPi = 6.2831853f, onePi = 3.1415927f;
+  const double sqrtLength = [] {  // the integral of sqrt(1 + 1/(4x)) over [0, 1]
+    auto F = [](double x) {
+      const double s = std::sqrt(x * (x + 0.25));
+      return s + 0.25 * std::log(std::sqrt(x) + std::sqrt(x + 0.25));
+    };
+    return F(1) - F(0);
+  }();
+  const double expLength = [] {  // the integral of sqrt(1 + e^(2x)) is s - atanh(1/s)
+    auto F = [](double x) {
+      const double s = std::sqrt(1 + std::exp(2 * x));
+      return s - std::atanh(1 / s);
+    };
+    return F(1) - F(0);
+  }();
+  // x = 3 cos u, y = 2 sin u: the integral of sqrt(9 - 5 cos^2 u), with u = v + pi/2.
+  const double k = std::sqrt(5.0) / 3;
+  const double ellipse = 3 * (std::ellint_2(k, twoPi - pi / 2) + std::ellint_2(k, pi / 2));
+  const double infinite = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::shared_ptr<GraphItem> item;
+    float from, to;
+    const char* shown;  // the report's text of the length
+    double exact;
+  };
+  const Case cases[] = {
+      {Curve("x", "sin(x)", 0, twoPi, 50), 0, twoPi, "7.640396", SineLength(1, 1, 0, twoPi)},
+      {Curve("x", "cos(x)", -onePi, onePi, 50), -onePi, onePi, "7.640396",
+       SineLength(1, 1, -onePi + pi / 2, onePi + pi / 2)},
+      {Curve("x", "sin(x)", 0, 100, 200), 0, 100, "121.5124", SineLength(1, 1, 0, 100)},
+      {Curve("x", "sin(3*x)", 0, 188.5f, 1000), 0, 188.5f, "419.2466",
+       SineLength(1, 3, 0, 188.5f)},
+      {Curve("x", "sqr(x)", 0, 1, 50), 0, 1, "1.478943", sqrtLength},
+      {Curve("x", "sqr(1-x^2)", -1, 1, 50), -1, 1, "3.141593", pi},
+      {Curve("x", "1/x", -1, 1, 50), -1, 1, "无法计算", infinite},
+      {Curve("x", "tan(x)", 0, 3, 50), 0, 3, "无法计算", infinite},
+      {Curve("x", "abs(x)", -1, 2, 50), -1, 2, "4.242641", 3 * std::sqrt(2.0)},
+      {Curve("3*cos(u)", "2*sin(u)", 0, twoPi, 50, FormKind::Parametric), 0, twoPi, "15.86544",
+       ellipse},
+      // 2|cos(a/2)| integrated: 8 - 4 sin(b/2) for b in [pi, 3 pi].
+      {Curve("a", "1+cos(a)", 0, twoPi, 50, FormKind::Explicit, CoordKind::Polar), 0, twoPi, "8",
+       8 - 4 * std::sin(double(twoPi) / 2)},
+      {Curve("x", "exp(x)", 0, 1, 50), 0, 1, "2.003497", expLength},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("y=" + c.item->ExpressZ + " from " + FormatSingle(c.from) + " to " +
+                 FormatSingle(c.to));
+    // The expected text is the closed form rounded to seven digits (or infinite).
+    if (std::isfinite(c.exact)) {
+      const double shown = LeadingNumber(c.shown);
+      EXPECT_LE(std::fabs(shown - c.exact), 0.5 * std::pow(10.0, std::floor(std::log10(shown)) - 6));
+    }
+    c.item->ShowLen = true;
+    c.item->LenFrom = c.from;
+    c.item->LenTo = c.to;
+    const std::string line = "    弧长： 从 " + FormatSingle(c.from) + " 到 " + FormatSingle(c.to) +
+                             (std::isfinite(c.exact) ? " 长度为 " : " ") + c.shown + "\r\n";
+    const std::string text = Draw(*c.item).text;
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_TRUE(messages.recorder.messages.empty());
+  }
+}
+
+// Extrema and inflection points lie where the derivative passes through zero and the curve is
+// continuous, each at two segment counts: no pole is listed (at 0, where the function
+// cannot be evaluated next to it, nor at 0.3, where it can); extrema whose neighbours at
+// +-0.05 round to the same float, or lie beyond the next extremum, are; a corner is a
+// minimum; the inflection is found on the second derivative; nothing is evaluated outside
+// the sampled range (sqr(1-x^2) shows no box).
+TEST_F(GraphDrawTest, ExtremaAndInflectionPointsWhereTheDerivativePassesThroughZero) {
+  struct Case {
+    const char* y;
+    float lo, hi;
+    int32_t segments[2];
+    std::vector<std::string> maxima, minima, inflections;  // "x=..., y=..." as printed
+  };
+  const Case cases[] = {
+      {"tan(x)", -3, 3, {60, 61}, {}, {}, {"x=0, y=0"}},
+      {"1/x^2", -1, 1, {9, 10}, {}, {}, {}},
+      {"1/x", -2, 2, {100, 101}, {}, {}, {}},
+      {"1/(x-0.3)^2", -1, 1, {9, 10}, {}, {}, {}},
+      {"1/(x-0.3)", -2, 2, {100, 101}, {}, {}, {}},
+      {"x^6+1", -1, 1, {9, 10}, {}, {"x=0, y=1"}, {}},
+      {"x^3-0.0003*x", -0.02f, 0.02f, {9, 10}, {"x=-0.01, y=2E-06"}, {"x=0.01, y=-2E-06"},
+       {"x=0, y=0"}},
+      {"abs(x)", -1, 1, {9, 10}, {}, {"x=0, y=0"}, {}},
+      {"x^4-x^2", -1, 1, {9, 12}, {"x=0, y=0"}, {"x=-0.7071068, y=-0.25", "x=0.7071068, y=-0.25"},
+       {"x=-0.4082483, y=-0.1388889", "x=0.4082483, y=-0.1388889"}},
+      {"sqr(1-x^2)", -1, 1, {9, 10}, {"x=0, y=1"}, {}, {}},
+  };
+  auto listed = [](const std::string& text, const std::string& lead) {
+    std::vector<std::string> found;
+    for (size_t pos = text.find(lead); pos != std::string::npos; pos = text.find(lead, pos + 1)) {
+      const size_t start = pos + lead.size();
+      found.push_back(text.substr(start, text.find("\r\n", start) - start));
+    }
+    return found;
+  };
+  for (const Case& c : cases) {
+    for (const int32_t segments : c.segments) {
+      SCOPED_TRACE(std::string("y=") + c.y + ", " + std::to_string(segments) + " segments");
+      auto item = Curve("x", c.y, c.lo, c.hi, segments);
+      item->ShowMax = item->ShowMin = item->ShowGuai = true;
+      const std::string text = Draw(*item).text;
+      EXPECT_EQ(listed(text, "极大值： "), c.maxima) << text;
+      EXPECT_EQ(listed(text, "极小值： "), c.minima) << text;
+      EXPECT_EQ(listed(text, "拐点： "), c.inflections) << text;
+      EXPECT_TRUE(messages.recorder.messages.empty());
+      messages.recorder.messages.clear();
+    }
+  }
 }
 
 TEST_F(GraphDrawTest, ArcLengthWithFailedValues) {

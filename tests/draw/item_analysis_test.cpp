@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,94 @@ TEST_F(ItemAnalysisTest, ArcLengthsToTheDigitsPrinted) {
     ASSERT_EQ(lengths.size(), 1u) << c.name << text;
     EXPECT_NEAR(lengths[0][0], c.expected, 5e-7 * std::fabs(c.expected)) << c.name << ": " << text;
   }
+}
+
+// Whether the length the report prints is right to its seven digits: no further from the
+// true one than half a unit of the seventh digit, or, where the true length lies that close
+// to a rounding boundary, than the integration's own tolerance beyond it (either neighbour
+// is right there).
+bool RightToSevenDigits(const std::string& shown, double exact) {
+  const double value = LeadingNumber(shown);
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(exact))) - 6);
+  return std::fabs(value - exact) <= 0.5 * unit + 1.25e-8 * std::fabs(exact);
+}
+
+// Sweeps against exact lengths over long ranges. y = c sin(f x) on [a, a + k/4], up to 200
+// long (over 30 periods at f = 1): sqrt(1 + m^2 cos^2 u) du / f with m = c f integrates to
+// sqrt(1 + m^2) (E(f b) - E(f a)) / f, E the incomplete elliptic integral of the second kind
+// with k^2 = m^2 / (1 + m^2). Each length is right to its seven digits or reads "无法计算",
+// at most 1 % of them. The cardioid r = c (1 + cos a) has a kink in its integrand
+// 2c|cos(a/2)| at every odd multiple of pi, which the Kronrod and Gauss rules can both miss
+// by the same amount: over a few turns, every length is right or reads "无法计算", at most
+// 5 % of them.
+TEST_F(ItemAnalysisTest, ArcLengthSweepsAgainstExactLengths) {
+  std::mt19937 random(20261212);
+  auto lengthLine = [](const GraphItem& item, float from, float to) {
+    PlaneAnalysisOptions o;
+    o.showLen = true;
+    o.lenFrom = from;
+    o.lenTo = to;
+    return Analyse(item, o).text;
+  };
+  auto shownLength = [](const std::string& text) -> std::optional<std::string> {
+    const size_t at = text.find(" 长度为 ");
+    if (at == std::string::npos) return std::nullopt;
+    return text.substr(at + std::string(" 长度为 ").size());
+  };
+  const char* amplitudes[] = {"0.5", "1", "2", "1.5"};
+  const char* frequencies[] = {"0.5", "1", "2", "3", "2.5"};
+  int sines = 0, sinesRefused = 0;
+  for (int i = 0; i < 600; ++i) {
+    const char* c = amplitudes[random() % 4];
+    const char* f = frequencies[random() % 5];
+    const float a = float(int(random() % 400) - 200) * 0.25f;
+    const float b = a + 0.25f * float(1 + random() % 800);
+    const std::string y = std::string(c) + "*sin(" + f + "*x)";
+    const double m = std::stod(c) * std::stod(f), k = std::sqrt(m * m / (1 + m * m));
+    const double exact = std::sqrt(1 + m * m) *
+                         (std::ellint_2(k, std::stod(f) * b) - std::ellint_2(k, std::stod(f) * a)) /
+                         std::stod(f);
+    const std::string text = lengthLine(*Curve("x", y), a, b);
+    ++sines;
+    const auto shown = shownLength(text);
+    if (!shown) {
+      EXPECT_NE(text.find(" 无法计算"), std::string::npos) << text;
+      ++sinesRefused;
+      continue;
+    }
+    EXPECT_TRUE(RightToSevenDigits(*shown, exact))
+        << "y=" << y << " on [" << a << ", " << b << "]: " << *shown << ", exact "
+        << FormatDouble(exact);
+  }
+  EXPECT_LE(sinesRefused * 100, sines);
+
+  // The integral of 2|cos(t/2)| from 0 to x >= 0: 8 a turn.
+  auto cardioid = [](double x) {
+    const double turns = std::floor(x / (4 * std::acos(0.0)));
+    const double rest = x - turns * 4 * std::acos(0.0);
+    const double part = rest <= 2 * std::acos(0.0) ? 4 * std::sin(rest / 2) : 8 - 4 * std::sin(rest / 2);
+    return 8 * turns + part;
+  };
+  int cardioidsRefused = 0;
+  for (int i = 0; i < 200; ++i) {
+    const char* c = amplitudes[random() % 4];
+    const float a = float(random() % 50) * 0.25f;
+    const float b = a + 0.25f * float(1 + random() % 50);
+    const std::string r = std::string(c) + "*(1+cos(a))";
+    const double exact = std::stod(c) * (cardioid(b) - cardioid(a));
+    const std::string text =
+        lengthLine(*Curve("a", r, FormKind::Explicit, CoordKind::Polar), a, b);
+    const auto shown = shownLength(text);
+    if (!shown) {
+      ++cardioidsRefused;
+      continue;
+    }
+    EXPECT_TRUE(RightToSevenDigits(*shown, exact))
+        << "r=" << r << " on [" << a << ", " << b << "]: " << *shown << ", exact "
+        << FormatDouble(exact);
+  }
+  EXPECT_LE(cardioidsRefused, 10);  // 5 %
+  EXPECT_TRUE(messages.recorder.messages.empty());
 }
 
 TEST_F(ItemAnalysisTest, ArcLengthLines) {

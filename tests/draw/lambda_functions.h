@@ -23,7 +23,7 @@ struct LambdaCurve : PlaneAnalysisFunctions {
   Fn d2y;                               // D2z
   Fn dq;                                // Dq
   bool firstOk = true, secondOk = true;
-  std::function<std::optional<float>(float, float)> arcLength;
+  std::function<std::optional<double>(float, float)> arcLength;
 
   bool PrepareFirst() override { return firstOk; }
   bool PrepareSecond() override { return secondOk; }
@@ -42,7 +42,7 @@ struct LambdaCurve : PlaneAnalysisFunctions {
     if (!std::isfinite(v)) return std::nullopt;
     return v;
   }
-  std::optional<float> ArcLength(float a, float b) override {
+  std::optional<double> ArcLength(float a, float b) override {
     if (arcLength) return arcLength(a, b);
     return std::nullopt;
   }

@@ -28,36 +28,41 @@ std::string ParametricIntegrand(const std::string& x, const std::string& y) {
 
 }  // namespace
 
-TEST(IntegrateTrapezoid, PassesByExample) {
+// Integrals of simple integrands, in either direction and for each kind of variable.
+TEST(IntegrateTrapezoid, SimpleIntegrals) {
   struct Case {
     const char* integrand;
     int32_t kind;
     float a, b;
-    float expected;
+    double expected;
   };
   const Case cases[] = {
-      {"1", 1, 0, 2, 2.0f},
-      {"x", 1, 0, 1, 0.5f},
-      {"x", 1, 1, 0, -0.5f},
-      {"x^2", 1, 0, 1, float(1.0 / 3.0)},  // extrapolated once, exact for x^2: the 2nd pass settles
-      {"sqr((0*x+2*1)^2+1)", 1, 0, 1, std::sqrt(5.0f)},
-      {"a", 2, 0, 2, 2.0f},
-      {"u", 3, 0, 1, 0.5f},  // kind 3 binds U
+      {"1", 1, 0, 2, 2},
+      {"x", 1, 0, 1, 0.5},
+      {"x", 1, 1, 0, -0.5},
+      {"x^2", 1, 0, 1, 1.0 / 3.0},
+      {"sqr((0*x+2*1)^2+1)", 1, 0, 1, std::sqrt(5.0)},
+      {"a", 2, 0, 2, 2},
+      {"u", 3, 0, 1, 0.5},  // kind 3 binds U
+      {"x", 1, 0.25f, 0.25f, 0},
   };
   for (const Case& c : cases) {
     ScopedMessageRecorder rec;
-    bool failed = true;
-    EXPECT_FLOAT_EQ(IntegrateTrapezoid(c.a, c.b, 0.001f, c.integrand, c.kind, &failed), c.expected)
-        << c.integrand;
+    bool failed = true, settled = false;
+    const double r =
+        IntegrateTrapezoid(c.a, c.b, kSevenDigitTolerance, c.integrand, c.kind, &failed, &settled);
+    // Every value of sqr(5) is the float next to sqrt(5): 1e-7 leaves room for it.
+    EXPECT_NEAR(r, c.expected, 1e-7 * std::fabs(c.expected)) << c.integrand;
     EXPECT_FALSE(failed) << c.integrand;
+    EXPECT_TRUE(settled) << c.integrand;
     EXPECT_TRUE(rec.recorder.messages.empty()) << c.integrand;
   }
   // Only the U of kind 3 is bound: x is 0 there.
-  EXPECT_FLOAT_EQ(IntegrateTrapezoid(0, 1, 0.001f, "x+1", 3), 1.0f);
+  EXPECT_NEAR(IntegrateTrapezoid(0, 1, kSevenDigitTolerance, "x+1", 3), 1.0, 1e-12);
 }
 
 // At the tolerance the arc lengths are integrated with, every length is right to seven
-// significant digits: within 5e-7 of the closed form, relative.
+// significant digits with room to spare: within 2e-8 of the closed form, relative.
 TEST(IntegrateTrapezoid, ArcLengthsAgainstClosedForms) {
   const double twoPi = 2 * kPi;  // the float next to 2 pi, as a dialog stores it
   struct Case {
@@ -89,12 +94,14 @@ TEST(IntegrateTrapezoid, ArcLengthsAgainstClosedForms) {
   for (const Case& c : cases) {
     ScopedMessageRecorder rec;
     bool failed = true;
-    float length = IntegrateTrapezoid(c.a, c.b, kSevenDigitTolerance, c.integrand, c.kind, &failed);
-    EXPECT_NEAR(length, c.exact, 5e-7 * c.exact) << c.name << ": " << c.integrand;
+    bool settled = false;
+    const double length =
+        IntegrateTrapezoid(c.a, c.b, kSevenDigitTolerance, c.integrand, c.kind, &failed, &settled);
+    EXPECT_NEAR(length, c.exact, 2e-8 * c.exact) << c.name << ": " << c.integrand;
     EXPECT_FALSE(failed) << c.name;
+    EXPECT_TRUE(settled) << c.name;
     EXPECT_TRUE(rec.recorder.messages.empty()) << c.name;
   }
-  EXPECT_NEAR(IntegrateTrapezoid(0, 1, 0.001f, CartesianIntegrand("x^2"), 1), 1.478943, 1e-3);
 }
 
 TEST(IntegrateTrapezoid, SyntaxErrorShowsOneBoxAndGivesZero) {
@@ -108,28 +115,27 @@ TEST(IntegrateTrapezoid, SyntaxErrorShowsOneBoxAndGivesZero) {
 
 TEST(IntegrateTrapezoid, FailedValues) {
   {
-    // A domain box at x = 0 only: shown once, that value is 0, the rest is integrated.
+    // A domain box for every x below 0.5: shown once, and the integration stops.
     ScopedMessageRecorder rec;
     bool failed = false;
-    float r = IntegrateTrapezoid(0, 1, 0.001f, "log(x)", 1, &failed);
+    EXPECT_EQ(IntegrateTrapezoid(0, 1, kSevenDigitTolerance, "log(x-0.5)", 1, &failed), 0.0);
     EXPECT_TRUE(failed);
-    EXPECT_TRUE(std::isfinite(r));
     ASSERT_EQ(rec.recorder.messages.size(), 1u);
     EXPECT_EQ(rec.recorder.messages[0].text, "The parameter of function LOG must larger than 0.");
   }
   {
-    // An arithmetic fault (asin of 2 at the upper limit): the value 0, no message.
+    // An arithmetic fault (asin of more than 1 beyond x = 0.5): no message.
     ScopedMessageRecorder rec;
     bool failed = false;
-    IntegrateTrapezoid(0, 1, 0.001f, "asin(2*x)", 1, &failed);
+    IntegrateTrapezoid(0, 1, kSevenDigitTolerance, "asin(2*x)", 1, &failed);
     EXPECT_TRUE(failed);
     EXPECT_TRUE(rec.recorder.messages.empty());
   }
   {
-    // A kind without a variable gives 0 after one pass.
+    // A kind without a variable fails at its first value.
     ScopedMessageRecorder rec;
     bool failed = false;
-    EXPECT_EQ(IntegrateTrapezoid(0, 1, 0.001f, "x", 4, &failed), 0.0f);
+    EXPECT_EQ(IntegrateTrapezoid(0, 1, kSevenDigitTolerance, "x", 4, &failed), 0.0);
     EXPECT_TRUE(failed);
   }
   // A value that does not fail leaves the flag alone in EvalAt.
@@ -142,27 +148,94 @@ TEST(IntegrateTrapezoid, FailedValues) {
   EXPECT_TRUE(failed);
 }
 
-TEST(IntegrateTrapezoid, UnsettledRunStopsAfterFifteenPasses) {
-  {
-    // log|x - c| never settles with eps 0. Pass k takes the odd multiples of 2^-k on [0, 1]:
-    // c = 2^-15 is taken by the 15th pass and fails there, c = 2^-16 would be by a 16th.
+// What cannot be integrated to the tolerance is not settled, without a message: an integrand
+// that jumps about at random, a pole inside the range (no value fails: 1/0 is 1/0.00001
+// outside the calculator), ends that grow like 1/distance, and a tolerance that is no number.
+TEST(IntegrateTrapezoid, WhatCannotBeEstablishedIsNotSettled) {
+  struct Case {
+    const char* name;
+    std::string integrand;
+    float a, b;
+    double eps;
+  };
+  const Case cases[] = {
+      {"rnd", "rnd(x)", 0, 1, kSevenDigitTolerance},
+      {"a pole inside", "1/(x-0.3)^2", 0, 1, kSevenDigitTolerance},
+      {"y = tan(x) over its pole", CartesianIntegrand("tan(x)"), 0, 3, kSevenDigitTolerance},
+      {"y = log(x) from 0", CartesianIntegrand("log(x)"), 0, 1, kSevenDigitTolerance},
+      {"1/distance at the upper end", "1/(1-x)", 0, 1, kSevenDigitTolerance},
+      {"no tolerance", "x", 0, 1, std::numeric_limits<double>::quiet_NaN()},
+  };
+  for (const Case& c : cases) {
     ScopedMessageRecorder rec;
-    bool failed = false;
-    const float r = IntegrateTrapezoid(0, 1, 0.0f, "log(abs(x-0.000030517578125))", 1, &failed);
-    EXPECT_TRUE(failed);
-    EXPECT_NEAR(r, -1, 1e-3);  // the integral of log x over [0, 1]
-    ASSERT_EQ(rec.recorder.messages.size(), 1u);
-    EXPECT_EQ(rec.recorder.messages[0].text, "The parameter of function LOG must larger than 0.");
-    failed = false;
-    IntegrateTrapezoid(0, 1, 0.0f, "log(abs(x-0.0000152587890625))", 1, &failed);
-    EXPECT_FALSE(failed);
-    EXPECT_EQ(rec.recorder.messages.size(), 1u);
+    bool failed = false, settled = true;
+    IntegrateTrapezoid(c.a, c.b, c.eps, c.integrand, 1, &failed, &settled);
+    EXPECT_FALSE(settled) << c.name;
+    EXPECT_TRUE(rec.recorder.messages.empty()) << c.name;
   }
+}
+
+// Vertical tangents at the ends: the integrand grows like a power of the distance to the
+// end, and the length is still right to the digits printed (within 2e-8, relative).
+TEST(IntegrateTrapezoid, EndsWithAVerticalTangent) {
+  // The length of y = x^(1/3) on [0, 1] is that of x = y^3 on [0, 1]: a smooth integrand,
+  // taken by composite Simpson in double precision with panels far below a float's reach.
+  const double cubeRootLength = [] {
+    auto g = [](double y) { return std::sqrt(1 + 9 * std::pow(y, 4)); };
+    const int n = 20000;
+    double sum = g(0) + g(1);
+    for (int i = 1; i < n; ++i) sum += g(double(i) / n) * (i % 2 ? 4 : 2);
+    return sum / (3.0 * n);
+  }();
+  // y = sqrt(x) on [0, 1]: the integral of sqrt(1 + 1/(4x)).
+  const double sqrtLength = [] {
+    auto F = [](double x) {
+      const double s = std::sqrt(x * (x + 0.25));
+      return s + 0.25 * std::log(std::sqrt(x) + std::sqrt(x + 0.25));
+    };
+    return F(1) - F(0);
+  }();
+  const double pi = std::acos(-1.0);
+  struct Case {
+    const char* name;
+    std::string integrand;
+    float a, b;
+    double exact;
+  };
+  const Case cases[] = {
+      {"y = sqr(x) on [0, 1]", CartesianIntegrand("sqr(x)"), 0, 1, sqrtLength},
+      {"y = sqr(x) from 1 to 0", CartesianIntegrand("sqr(x)"), 1, 0, -sqrtLength},
+      {"half circle y = sqr(1-x^2)", CartesianIntegrand("sqr(1-x^2)"), -1, 1, pi},
+      {"quarter circle y = sqr(4-x^2)", CartesianIntegrand("sqr(4-x^2)"), 0, 2, pi},
+      {"y = x^(1/3) on [0, 1]", CartesianIntegrand("x^(1/3)"), 0, 1, cubeRootLength},
+      // x = sin t turns the length of acos on [-1, 1] into 2 sqrt2 E(1/sqrt2).
+      {"y = acos(x) on [-1, 1]", CartesianIntegrand("acos(x)"), -1, 1,
+       2 * std::sqrt(2.0) * std::comp_ellint_2(1 / std::sqrt(2.0))},
+  };
+  for (const Case& c : cases) {
+    ScopedMessageRecorder rec;
+    bool failed = true, settled = false;
+    const double length =
+        IntegrateTrapezoid(c.a, c.b, kSevenDigitTolerance, c.integrand, 1, &failed, &settled);
+    EXPECT_FALSE(failed) << c.name;
+    EXPECT_TRUE(settled) << c.name;
+    EXPECT_NEAR(length, c.exact, 2e-8 * std::fabs(c.exact)) << c.name << ": " << c.integrand;
+    EXPECT_TRUE(rec.recorder.messages.empty()) << c.name;
+  }
+}
+
+// A jump that no node of a panel sees: the range [0, 6.4] starts as 32 panels of 0.2, and the
+// jump of sgn(x - 0.2005) lies in the outer 0.85 % of the panel [0.2, 0.4], beyond its
+// outermost node. The value just inside the panel's end gives it away: the integral is either
+// right or not settled (floats near 0.2 are too coarse to close in on a jump to 1e-8), never
+// the integral of the panel as if it had no jump.
+TEST(IntegrateTrapezoid, AJumpBesideTheNodesIsSeen) {
   ScopedMessageRecorder rec;
-  // The same for an integrand that jumps about.
-  float noisy = IntegrateTrapezoid(0, 1, 1e-12f, "rnd(x)", 1);
-  EXPECT_NEAR(noisy, 0.5, 0.05);
-  // A tolerance that is no number skips the loop.
-  EXPECT_EQ(IntegrateTrapezoid(0, 1, std::numeric_limits<float>::quiet_NaN(), "x", 1), 0.0f);
+  bool failed = true, settled = true;
+  const double integral = IntegrateTrapezoid(0, 6.4f, kSevenDigitTolerance,
+                                             "2+abs(x-0.2005)/(x-0.2005)", 1, &failed, &settled);
+  const double exact = 2 * 6.4f + (double(6.4f) - 0.2005) - 0.2005;
+  EXPECT_FALSE(failed);
+  if (settled) EXPECT_NEAR(integral, exact, 2e-8 * exact);
   EXPECT_TRUE(rec.recorder.messages.empty());
 }

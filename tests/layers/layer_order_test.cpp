@@ -20,6 +20,7 @@ const std::map<std::string, std::vector<std::string>>& StandsOn() {
   static const std::map<std::string, std::vector<std::string>> map = {
       {"common", {}},
       {"common/ui", {"common"}},
+      {"file_saving", {}},
       {"expr", {"common"}},
       {"expr/ui", {"expr", "common/ui"}},
       {"graph", {"expr"}},
@@ -29,10 +30,10 @@ const std::map<std::string, std::vector<std::string>>& StandsOn() {
       {"draw/ui", {"draw"}},
       {"dialogs/common", {"draw", "draw/ui", "expr", "expr/ui"}},
       {"dialogs/function", {"dialogs/common", "draw", "draw/ui", "expr", "expr/ui"}},
-      {"dialogs/data", {"dialogs/common", "draw", "draw/ui", "expr", "expr/ui"}},
-      {"platform", {"common", "common/ui"}},
+      {"dialogs/data", {"dialogs/common", "draw", "draw/ui", "expr", "expr/ui", "file_saving"}},
+      {"platform", {"common", "common/ui", "file_saving"}},
       {"commands", {"dialogs/function", "dialogs/data"}},
-      {"document", {"draw", "draw/ui"}},
+      {"document", {"draw", "draw/ui", "file_saving"}},
       {"app", {"commands", "document", "platform"}},
   };
   return map;

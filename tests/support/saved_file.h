@@ -17,10 +17,11 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 #include "support/run_as_user.h"
 
 namespace curvanta::testing {
@@ -34,6 +35,20 @@ inline std::string ReadFileBytes(const std::string& path) {
 
 inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Bytes of `size` that show where they were cut: each position holds its own letter.
+inline std::string Pattern(size_t size, char first) {
+  std::string bytes(size, ' ');
+  for (size_t i = 0; i < size; ++i) bytes[i] = char(first + i % 23);
+  return bytes;
+}
+
+// Every entry of `folder` by name, hidden ones included.
+inline std::set<std::string> Entries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
 }
 
 // What is set on a file, as the test (the superuser, where it runs as one) sees it: owner,

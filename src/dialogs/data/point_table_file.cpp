@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/atomic_file.h"
-#include "common/program_texts.h"
 #include "common/number_text.h"
+#include "common/program_texts.h"
+#include "file_saving/user_file_writer.h"
 
 namespace curvanta {
 

@@ -1,10 +1,12 @@
 // A save that something else happens to while it runs: killed at any moment, it leaves the
-// user's own file old or new, whole; a file written in place waits, as a plain write would,
+// user's own file old or new, whole, and the next save takes away what it left beside it,
+// though not what a save still running holds; a file written in place waits, as a plain write would,
 // for a lease another program holds on it to be broken; two saves writing one file in place
 // never mix their bytes, and one waits for the other only so long.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -17,10 +19,12 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
-#include "common/atomic_file.h"
+#include "file_saving/new_file.h"
+#include "file_saving/user_file_writer.h"
 #include "support/saved_file.h"
 
 using namespace curvanta;
@@ -29,13 +33,6 @@ using namespace curvanta::testing;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Bytes of `size` that show where they were cut: each position holds its own letter.
-std::string Pattern(size_t size, char first) {
-  std::string bytes(size, ' ');
-  for (size_t i = 0; i < size; ++i) bytes[i] = char(first + i % 23);
-  return bytes;
-}
 
 // Every write takes at most `cap` bytes and lets `pause` pass first, so that a save takes
 // many writes spread over a while.
@@ -62,15 +59,46 @@ void CountWhole(const std::string& file, const std::string& a, int& as, const st
   }
 }
 
-// Names in `folder` but `keep` taken away: the new files of killed saves.
-void RemoveLeftovers(const std::string& folder, const std::string& keep) {
-  for (const auto& e : std::filesystem::directory_iterator(folder))
-    if (e.path().filename() != keep) std::filesystem::remove(e.path());
+// The names in `folder` of what saves of `document` leave beside it while they run, or after
+// they were killed: "." + the document + the mark + the random characters.
+std::set<std::string> LeftoversOf(const std::string& folder, const std::string& document) {
+  const std::string start = "." + document + kNewFileMark;
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() == start.size() + kNewFileRandomChars && name.rfind(start, 0) == 0) names.insert(name);
+  }
+  return names;
 }
 
-// A save of the user's own file in the user's own folder, killed at random moments from its
-// start to its end: each time the file holds the old bytes or the new ones, whole.
-TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
+// Waits up to ten seconds for a byte on `fd`; false when none came.
+bool AwaitByte(int fd) {
+  pollfd waiting{fd, POLLIN, 0};
+  char c;
+  return ::poll(&waiting, 1, 10000) == 1 && ::read(fd, &c, 1) == 1;
+}
+
+// Slows every write as SlowWrites does; at call `at` of `step` sends a byte on `report` and,
+// where `stay`, stops there for good, so that the save can be killed at that very point.
+FileFaultHook SlowAndTellAt(FileStep step, int at, int report, bool stay) {
+  const FileFaultHook slow = SlowWrites(1024, std::chrono::microseconds(150));
+  return [=](FileStep s, int n) {
+    if (s == step && n == at) {
+      (void)!::write(report, "x", 1);
+      while (stay) ::pause();
+    }
+    return slow(s, n);
+  };
+}
+
+// A save of the user's own file in the user's own folder, killed again and again in one
+// folder: at random moments from its start to its end, then at every step of the new file,
+// and just after its rename. Each time the file holds the old bytes or the new ones, whole.
+// Each save takes away what the killed ones before it left, so that no more than one new file
+// of a killed save is ever left beside the document, and the next save that runs to its end
+// leaves none; files that only look like them (another document's, one of a name too short,
+// a folder, a file of another user's) stay.
+TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWholeAndNothingThatLasts) {
   ScratchFolder scratch;
   const Identity saver = OrdinarySaver();
   const std::string folder = scratch.path() + "/own";
@@ -79,6 +107,32 @@ TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
   const std::string newBytes = Pattern(70 * 1000, 'A');
   MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, oldBytes);
   const FileFaultHook slow = SlowWrites(1024, std::chrono::microseconds(150));
+  // Files named like leftovers of this document that are not, the saver's own: they stay.
+  std::set<std::string> lookalikes = {".other.pgp.cvtAbc123", ".cvtAbc123", ".doc.pgp.cvtAbc12", ".doc.pgp.cvtAb-123",
+                                      ".doc.pgp.cvtFolder"};
+  for (const std::string& name : lookalikes) {
+    const std::string path = folder + "/" + name;
+    if (name == ".doc.pgp.cvtFolder") {
+      ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+    } else {
+      WriteFileBytes(path, "another's");
+    }
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(path.c_str(), saver.uid, saver.gid), 0);
+    }
+  }
+  if (::geteuid() == 0) {  // named as a leftover would be, but a third user's
+    const std::string others = folder + "/.doc.pgp.cvtOthers";
+    WriteFileBytes(others, "a third user's");
+    ASSERT_EQ(::chown(others.c_str(), 4321, 4321), 0);
+    lookalikes.insert(".doc.pgp.cvtOthers");
+  }
+  const auto leftovers = [&] {
+    std::set<std::string> names;
+    for (const std::string& name : LeftoversOf(folder, "doc.pgp"))
+      if (!lookalikes.count(name)) names.insert(name);
+    return names;
+  };
 
   // How long a whole save takes here, from the child's start to its end.
   const Clock::time_point start = Clock::now();
@@ -86,10 +140,17 @@ TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
   const auto whole = Clock::now() - start;
   ASSERT_TRUE(ReadFileBytes(file) == newBytes);
 
+  int oldOnes = 0, newOnes = 0, kills = 0, leftBehind = 0;
+  const auto afterKill = [&] {
+    ++kills;
+    CountWhole(file, oldBytes, oldOnes, newBytes, newOnes);
+    const size_t left = leftovers().size();
+    EXPECT_LE(left, 1u) << "new files of killed saves pile up";
+    leftBehind += int(left);
+  };
   std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<int64_t> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
-  int oldOnes = 0, newOnes = 0;
-  for (int kill = 0; kill < 60; ++kill) {
+  for (int round = 0; round < 30; ++round) {
     WriteFileBytes(file, oldBytes);
     const int64_t after = moment(random);
     SCOPED_TRACE("killed after " + std::to_string(after) + " us");
@@ -97,11 +158,92 @@ TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole) {
     std::this_thread::sleep_for(std::chrono::microseconds(after));
     ::kill(child, SIGKILL);
     WaitForChild(child);
-    CountWhole(file, oldBytes, oldOnes, newBytes, newOnes);
-    RemoveLeftovers(folder, "doc.pgp");
+    afterKill();
   }
+
+  int report[2];
+  ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+  // Just after the rename: the new file, whole.
+  {
+    WriteFileBytes(file, oldBytes);
+    const ino_t inode = InodeOf(file);
+    const pid_t child = StartSave(saver, file, newBytes, SlowAndTellAt(FileStep::Rename, 1, report[1], false));
+    EXPECT_TRUE(AwaitByte(report[0]));
+    const Clock::time_point until = Clock::now() + std::chrono::seconds(10);
+    while (InodeOf(file) == inode && Clock::now() < until) std::this_thread::yield();
+    ::kill(child, SIGKILL);
+    WaitForChild(child);
+    afterKill();
+    EXPECT_TRUE(ReadFileBytes(file) == newBytes);
+  }
+  // Before the new file is made, while it is written, and before its sync, close and rename:
+  // the old file, whole; from the first write on, the new file is left behind.
+  struct Stop {
+    FileStep step;
+    int at;
+  };
+  const Stop stops[] = {{FileStep::Open, 1}, {FileStep::Write, 1}, {FileStep::Write, 35},
+                        {FileStep::Sync, 1}, {FileStep::Close, 1},  {FileStep::Rename, 1}};
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE("killed at step " + std::to_string(int(stop.step)) + " call " + std::to_string(stop.at));
+    WriteFileBytes(file, oldBytes);
+    const pid_t child = StartSave(saver, file, newBytes, SlowAndTellAt(stop.step, stop.at, report[1], true));
+    EXPECT_TRUE(AwaitByte(report[0]));
+    ::kill(child, SIGKILL);
+    WaitForChild(child);
+    const int oldBefore = oldOnes;
+    afterKill();
+    EXPECT_EQ(oldOnes, oldBefore + 1) << "the old file, whole";
+    EXPECT_EQ(leftovers().size(), stop.step == FileStep::Open ? 0u : 1u);
+  }
+  ::close(report[0]);
+  ::close(report[1]);
+  EXPECT_GE(kills, 20);
+  EXPECT_EQ(oldOnes + newOnes, kills);
+  EXPECT_GE(oldOnes, 6);
+  EXPECT_GE(newOnes, 1);
+  EXPECT_GE(leftBehind, 5);
   RecordProperty("old", oldOnes);
   RecordProperty("new", newOnes);
+  RecordProperty("new files left behind", leftBehind);
+
+  // A save that runs to its end leaves no leftover of the document; the look-alikes stay.
+  ASSERT_EQ(WaitForChild(StartSave(saver, file, newBytes, {})), 0);
+  EXPECT_TRUE(ReadFileBytes(file) == newBytes);
+  std::set<std::string> expected = lookalikes;
+  expected.insert("doc.pgp");
+  EXPECT_EQ(Entries(folder), expected);
+}
+
+// A save still running holds its new file by its lock: another save of the same document in
+// the meantime leaves that file where it is. Once that save was killed, the next save takes
+// it away.
+TEST(SaveSafetyTest, TheNewFileOfASaveStillRunningStays) {
+  ScratchFolder scratch;
+  const Identity saver = OrdinarySaver();
+  const std::string folder = scratch.path() + "/own";
+  const std::string file = folder + "/doc.pgp";
+  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, "old");
+  int report[2];
+  ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+  // Stopped with its new file written and closed, before the rename.
+  const pid_t running =
+      StartSave(saver, file, "the running save's", SlowAndTellAt(FileStep::Rename, 1, report[1], true));
+  ASSERT_TRUE(AwaitByte(report[0]));
+  const std::set<std::string> held = LeftoversOf(folder, "doc.pgp");
+  ASSERT_EQ(held.size(), 1u);
+
+  EXPECT_EQ(SaveAsUser(saver, file, "another save's"), "written");
+  EXPECT_EQ(ReadFileBytes(file), "another save's");
+  EXPECT_EQ(LeftoversOf(folder, "doc.pgp"), held) << "the running save's new file was taken away";
+  EXPECT_EQ(ReadFileBytes(folder + "/" + *held.begin()), "the running save's");
+
+  ::kill(running, SIGKILL);
+  WaitForChild(running);
+  ::close(report[0]);
+  ::close(report[1]);
+  EXPECT_EQ(SaveAsUser(saver, file, "the next save's"), "written");
+  EXPECT_EQ(Entries(folder), std::set<std::string>{"doc.pgp"});
 }
 
 // The other end of a lease: holds a read lease on `path` and gives it up `delay` after a

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "common/atomic_file.h"
+#include "file_saving/user_file_writer.h"
 #include "support/saved_file.h"
 
 using namespace curvanta;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "common/unique_fd.h"
+#include "file_saving/unique_fd.h"
 
 namespace curvanta {
 

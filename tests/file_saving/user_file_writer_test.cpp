@@ -1,6 +1,7 @@
 // The writer of the user's files: short and interrupted writes still give the whole file,
 // the replacement keeps the old file's permissions, other hard links and links, the new
-// file's name is short, hidden and never blocked by leftovers, pipes are written in place
+// file is hidden, named after the document and never blocked by leftovers, a new document
+// follows the umask, a write that takes nothing is a full disk, pipes are written in place
 // (waiting for a slow reader, giving up on one that never reads), a link in a shared folder
 // is followed only where the rule of such folders lets it, what a plain write takes away
 // stays away, and a target that cannot be replaced is left as it was. A file a new one could
@@ -31,8 +32,9 @@
 #include <thread>
 #include <vector>
 
-#include "common/atomic_file.h"
-#include "common/file_place.h"
+#include "file_saving/user_file_writer.h"
+#include "file_saving/file_place.h"
+#include "file_saving/new_file.h"
 #include "support/run_as_user.h"
 #include "support/saved_file.h"
 
@@ -45,9 +47,9 @@ std::string ReadAll(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-struct AtomicFileTest : ::testing::Test {
+struct UserFileWriterTest : ::testing::Test {
   void SetUp() override {
-    char name[] = "/tmp/atomic_file_test.XXXXXX";
+    char name[] = "/tmp/user_file_writer_test.XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     dir = name;
   }
@@ -60,7 +62,7 @@ struct AtomicFileTest : ::testing::Test {
   std::string dir;
 };
 
-TEST_F(AtomicFileTest, ShortAndInterruptedWritesAreCarriedOn) {
+TEST_F(UserFileWriterTest, ShortAndInterruptedWritesAreCarriedOn) {
   std::string bytes;
   for (int i = 0; i < 50000; ++i) bytes += char('a' + i % 26);
   const std::string path = dir + "/big";
@@ -76,20 +78,40 @@ TEST_F(AtomicFileTest, ShortAndInterruptedWritesAreCarriedOn) {
   EXPECT_EQ(FileCount(), 1u);
 }
 
-TEST_F(AtomicFileTest, ADiskThatTakesNothingMoreFailsTheWrite) {
+// A write() that answers 0 is a disk that takes nothing more: the new file is given up for a
+// write in place, as after ENOSPC. A disk that takes nothing at all, not even the old bytes
+// again, fails the save, and the outcome says so.
+TEST_F(UserFileWriterTest, AWriteThatTakesNothingIsAFullDisk) {
   const std::string path = dir + "/f";
   std::ofstream(path) << "old";
-  ScopedFileFaultHook hook([](FileStep, int) {
+  const ino_t inode = curvanta::testing::InodeOf(path);
+  {
+    ScopedFileFaultHook firstWriteTakesNothing([](FileStep step, int n) {
+      InjectedFault f;
+      if (step == FileStep::Write && n == 1) f.maxBytes = 0;  // write() answers 0
+      return f;
+    });
+    EXPECT_TRUE(ReplaceOrWriteInPlace(path, "new"));
+  }
+  EXPECT_EQ(ReadAll(path), "new");
+  EXPECT_EQ(curvanta::testing::InodeOf(path), inode);
+  EXPECT_EQ(FileCount(), 1u);
+
+  ScopedFileFaultHook nothingIsTaken([](FileStep, int) {
     InjectedFault f;
-    f.maxBytes = 0;  // write() answers 0
+    f.maxBytes = 0;
     return f;
   });
-  EXPECT_FALSE(ReplaceOrWriteInPlace(path, "new"));
-  EXPECT_EQ(ReadAll(path), "old");
+  errno = 0;
+  const WriteOutcome outcome = ReplaceOrWriteInPlace(path, "newer");
+  EXPECT_FALSE(outcome);
+  EXPECT_EQ(errno, ENOSPC);
+  EXPECT_EQ(outcome.why, WhyNotWritten::NoRoom);
+  EXPECT_TRUE(outcome.oldFileMayBeIncomplete);
   EXPECT_EQ(FileCount(), 1u);
 }
 
-TEST_F(AtomicFileTest, TheReplacementKeepsPermissionsAndLinks) {
+TEST_F(UserFileWriterTest, TheReplacementKeepsPermissionsAndLinks) {
   const std::string real = dir + "/real";
   const std::string link = dir + "/link";
   std::ofstream(real) << "old";
@@ -107,7 +129,7 @@ TEST_F(AtomicFileTest, TheReplacementKeepsPermissionsAndLinks) {
   EXPECT_EQ(FileCount(), 3u);
 }
 
-TEST_F(AtomicFileTest, TargetsThatCannotBeReplaced) {
+TEST_F(UserFileWriterTest, TargetsThatCannotBeReplaced) {
   std::filesystem::create_directory(dir + "/folder");
   std::filesystem::create_directory(dir + "/folder/inside");
   ASSERT_EQ(symlink("loop", (dir + "/loop").c_str()), 0);
@@ -125,29 +147,41 @@ TEST_F(AtomicFileTest, TargetsThatCannotBeReplaced) {
   EXPECT_EQ(inFolder, 1u);
 }
 
-// The new file is hidden, named by a fixed prefix and a few random characters, different
-// each time; names taken by leftovers are passed over, and a folder where every name tried
-// is taken gives up rather than trying forever.
-TEST_F(AtomicFileTest, TheNewFileHasAShortRandomNameAndLeftoversNeverBlock) {
-  const std::string path = dir + "/f";
-  std::vector<std::string> names;
-  auto newFileName = [&](FileStep step, int) {
-    if (step == FileStep::Sync)  // the new file is complete and not yet renamed
-      for (const auto& e : std::filesystem::directory_iterator(dir))
-        if (e.path().filename() != "f") names.push_back(e.path().filename().string());
-    return InjectedFault{};
+// The new file is hidden and named after the document, with a few random characters that
+// differ each time; where that name would be longer than a folder takes, the random
+// characters follow the mark alone. Names taken by leftovers are passed over, and a folder
+// where every name tried is taken gives up rather than trying forever.
+TEST_F(UserFileWriterTest, TheNewFileIsNamedAfterTheDocumentAndLeftoversNeverBlock) {
+  struct Row {
+    std::string document;
+    std::string start;  // of the new file's name
   };
-  for (int n = 0; n < 2; ++n) {
-    ScopedFileFaultHook hook(newFileName);
-    ASSERT_TRUE(ReplaceOrWriteInPlace(path, "new"));
+  const std::string longest(255 - 1 - (sizeof kNewFileMark - 1) - kNewFileRandomChars, 'l');
+  const Row rows[] = {{"f", ".f.cvt"}, {longest, "." + longest + ".cvt"}, {longest + "l", ".cvt"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.document.size());
+    const std::string path = dir + "/" + row.document;
+    std::vector<std::string> names;
+    auto newFileName = [&](FileStep step, int) {
+      if (step == FileStep::Sync)  // the new file is complete and not yet renamed
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+          if (e.path().filename() != row.document) names.push_back(e.path().filename().string());
+      return InjectedFault{};
+    };
+    for (int n = 0; n < 2; ++n) {
+      ScopedFileFaultHook hook(newFileName);
+      ASSERT_TRUE(ReplaceOrWriteInPlace(path, "new"));
+    }
+    ASSERT_EQ(names.size(), 2u);
+    for (const std::string& name : names) {
+      EXPECT_EQ(name.size(), row.start.size() + kNewFileRandomChars) << name;
+      EXPECT_EQ(name.rfind(row.start, 0), 0u) << name;
+    }
+    EXPECT_NE(names[0], names[1]);
+    std::filesystem::remove(path);
   }
-  ASSERT_EQ(names.size(), 2u);
-  for (const std::string& name : names) {
-    EXPECT_EQ(name.size(), sizeof kNewFilePrefix - 1 + kNewFileRandomChars) << name;
-    EXPECT_EQ(name.rfind(kNewFilePrefix, 0), 0u) << name;
-  }
-  EXPECT_NE(names[0], names[1]);
 
+  const std::string path = dir + "/f";
   // Names already taken (as a leftover's would be): the next one is tried.
   int tried = 0;
   {
@@ -180,7 +214,7 @@ TEST_F(AtomicFileTest, TheNewFileHasAShortRandomNameAndLeftoversNeverBlock) {
 }
 
 // A pipe is written in place when someone reads it, and refused at once when nobody does.
-TEST_F(AtomicFileTest, APipeIsWrittenInPlaceWithoutWaitingForAReader) {
+TEST_F(UserFileWriterTest, APipeIsWrittenInPlaceWithoutWaitingForAReader) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   EXPECT_FALSE(ReplaceOrWriteInPlace(pipe, "nobody reads"));
@@ -201,7 +235,7 @@ TEST_F(AtomicFileTest, APipeIsWrittenInPlaceWithoutWaitingForAReader) {
 // so, and the program goes on (the system would otherwise end it for writing to a closed
 // pipe, with the user's unsaved document). Run in a child, so that such an end fails this
 // test instead of the whole test program.
-TEST_F(AtomicFileTest, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
+TEST_F(UserFileWriterTest, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const pid_t child = fork();
@@ -226,7 +260,7 @@ TEST_F(AtomicFileTest, APipeWhoseReaderLeavesFailsTheWriteAndEndsNothing) {
 
 // A pipe whose reader is slow to read is waited for; one whose reader never reads fails the
 // write after the stall timeout (shortened here) instead of holding the program.
-TEST_F(AtomicFileTest, APipeThatTakesNothingFailsAfterTheStallTimeout) {
+TEST_F(UserFileWriterTest, APipeThatTakesNothingFailsAfterTheStallTimeout) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
@@ -262,7 +296,7 @@ TEST_F(AtomicFileTest, APipeThatTakesNothingFailsAfterTheStallTimeout) {
 
 // A reader that takes a few bytes at a time is still reading, though the pipe, full, takes
 // no new byte until a whole page of it has been read: the write waits for it.
-TEST_F(AtomicFileTest, APipeWhoseReaderTakesFewBytesAtATimeIsWaitedFor) {
+TEST_F(UserFileWriterTest, APipeWhoseReaderTakesFewBytesAtATimeIsWaitedFor) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
@@ -302,7 +336,7 @@ TEST_F(AtomicFileTest, APipeWhoseReaderTakesFewBytesAtATimeIsWaitedFor) {
 
 // Another user's link to a folder, in a shared folder (sticky, anyone may write into it) on
 // the way to the file: refused, as at the end of the path; the folder's owner's is followed.
-TEST_F(AtomicFileTest, ALinkOnTheWayThroughASharedFolderIsFollowedOnlyWhereItsRuleLetsIt) {
+TEST_F(UserFileWriterTest, ALinkOnTheWayThroughASharedFolderIsFollowedOnlyWhereItsRuleLetsIt) {
   if (geteuid() != 0) GTEST_SKIP() << "needs the superuser's rights to make another user's link";
   ASSERT_EQ(chmod(dir.c_str(), 01777), 0);
   ASSERT_TRUE(std::filesystem::create_directory(dir + "/private"));
@@ -317,7 +351,7 @@ TEST_F(AtomicFileTest, ALinkOnTheWayThroughASharedFolderIsFollowedOnlyWhereItsRu
 
 // What a plain write takes away or never gives stays away: the rights a program file runs
 // with, and an access list the folder hands to new files where the old file had none.
-TEST_F(AtomicFileTest, WhatAPlainWriteWouldNotKeepIsNotGiven) {
+TEST_F(UserFileWriterTest, WhatAPlainWriteWouldNotKeepIsNotGiven) {
   const std::string program = dir + "/program";
   std::ofstream(program) << "old";
   // Version 2 of the stored capabilities, with one permitted right.
@@ -384,9 +418,9 @@ Owned OwnedOf(const std::string& path) {
 // A folder only the superuser may write into, holding another user's file that anyone may
 // write (and, in the second fixture, only write): an ordinary user's save cannot replace it
 // and writes it in place.
-struct InPlaceTest : AtomicFileTest {
+struct InPlaceTest : UserFileWriterTest {
   void SetUp() override {
-    AtomicFileTest::SetUp();
+    UserFileWriterTest::SetUp();
     if (geteuid() != 0) GTEST_SKIP() << "needs the superuser's rights to make another user's file";
     ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
     path = dir + "/doc.pgp";
@@ -563,7 +597,7 @@ TEST_F(InPlaceTest, AFileSwappedForAnotherDuringTheSaveIsNeitherWrittenNorRead) 
 // A folder whose names may be added but not replaced (append-only) gets no new file that
 // could not be taken away again: the file is written in place, and a new one is made under
 // its own name.
-TEST_F(AtomicFileTest, AFileInAnAppendOnlyFolderIsWrittenInPlace) {
+TEST_F(UserFileWriterTest, AFileInAnAppendOnlyFolderIsWrittenInPlace) {
   std::ofstream(dir + "/doc.pgp") << "old";
   const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(folder, 0);
@@ -594,7 +628,7 @@ TEST_F(AtomicFileTest, AFileInAnAppendOnlyFolderIsWrittenInPlace) {
 
 // Each failure leaves errno at what the failing call answered, or at what the hook injected:
 // a save that fails never reports an earlier call's error, or none.
-TEST_F(AtomicFileTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
+TEST_F(UserFileWriterTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
   std::filesystem::create_directory(dir + "/folder");
   const std::string file = dir + "/file";
   const auto fresh = [&] { std::ofstream(file) << "old"; };
@@ -624,8 +658,9 @@ TEST_F(AtomicFileTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
     int at;
     int error;
   };
-  std::vector<Row> rows = {{FileStep::Open, 1, EMFILE}, {FileStep::Write, 1, ENOSPC}, {FileStep::Sync, 1, EIO},
-                           {FileStep::Close, 1, EDQUOT}, {FileStep::Rename, 1, EXDEV}};
+  // (No room, ENOSPC or EDQUOT, sends the save in place instead.)
+  std::vector<Row> rows = {{FileStep::Open, 1, EMFILE}, {FileStep::Write, 1, EFBIG}, {FileStep::Sync, 1, EIO},
+                           {FileStep::Close, 1, ESTALE}, {FileStep::Rename, 1, EXDEV}};
   if (attributes) {
     rows.push_back({FileStep::Attribute, 1, ENOTSUP});  // the user attribute
     rows.push_back({FileStep::Attribute, 2, EPERM});    // taking the folder's access list away
@@ -656,7 +691,7 @@ TEST_F(AtomicFileTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
 
 // The new file that replaces a file cannot be read by others while it is written: it gets
 // the old file's mode only with its owner, after the bytes.
-TEST_F(AtomicFileTest, TheNewFileIsPrivateWhileItIsWritten) {
+TEST_F(UserFileWriterTest, TheNewFileIsPrivateWhileItIsWritten) {
   const std::string path = dir + "/doc.pgp";
   std::ofstream(path) << "old";
   ASSERT_EQ(chmod(path.c_str(), 0666), 0);
@@ -666,7 +701,7 @@ TEST_F(AtomicFileTest, TheNewFileIsPrivateWhileItIsWritten) {
     ScopedFileFaultHook look([&](FileStep step, int) {
       if (step == FileStep::Write)
         for (const auto& e : std::filesystem::directory_iterator(dir))
-          if (e.path().filename().string().rfind(kNewFilePrefix, 0) == 0) {
+          if (e.path().filename().string().rfind(".doc.pgp" + std::string(kNewFileMark), 0) == 0) {
             struct stat st {};
             if (::stat(e.path().c_str(), &st) == 0) modes.push_back(st.st_mode & 07777);
           }
@@ -682,9 +717,24 @@ TEST_F(AtomicFileTest, TheNewFileIsPrivateWhileItIsWritten) {
   EXPECT_EQ(st.st_mode & 07777, 0666u);
 }
 
+// A new document is made as a plain write makes a file: with the mode the umask leaves.
+TEST_F(UserFileWriterTest, ANewDocumentFollowsTheUmask) {
+  const mode_t umaskBefore = ::umask(022);
+  for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{022, 0644}, {002, 0664}, {077, 0600}, {0, 0666}}) {
+    SCOPED_TRACE(std::to_string(mask));
+    const std::string path = dir + "/new" + std::to_string(mask) + ".pgp";
+    ::umask(mask);
+    ASSERT_TRUE(ReplaceOrWriteInPlace(path, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
+  ::umask(umaskBefore);
+}
+
 // A file made under the new document's name while it was being saved (by another user, where
 // the test may make one) stays as it is, theirs: the save fails rather than take its name.
-TEST_F(AtomicFileTest, ANameThatAppearsDuringTheSaveOfANewFileStaysItsOwners) {
+TEST_F(UserFileWriterTest, ANameThatAppearsDuringTheSaveOfANewFileStaysItsOwners) {
   const std::string path = dir + "/new.pgp";
   const bool superuser = ::geteuid() == 0;
   {
@@ -709,7 +759,7 @@ TEST_F(AtomicFileTest, ANameThatAppearsDuringTheSaveOfANewFileStaysItsOwners) {
 
 // A replacement takes the place of the file the save examined only: another file put under
 // its name while the new one was written stays, and the save fails.
-TEST_F(AtomicFileTest, AReplacementTakesThePlaceOfTheFileItExaminedOnly) {
+TEST_F(UserFileWriterTest, AReplacementTakesThePlaceOfTheFileItExaminedOnly) {
   const std::string path = dir + "/doc.pgp";
   const std::string moved = dir + "/doc.moved";
   std::ofstream(path) << "old";
@@ -732,7 +782,7 @@ TEST_F(AtomicFileTest, AReplacementTakesThePlaceOfTheFileItExaminedOnly) {
 // The attributes a replacement carries are the examined file's own: another file put under
 // its name just while they are read (and taken away again) lends it none. The save then
 // writes the document in place.
-TEST_F(AtomicFileTest, AttributesAreReadFromTheFileTheSaveExamined) {
+TEST_F(UserFileWriterTest, AttributesAreReadFromTheFileTheSaveExamined) {
   const std::string path = dir + "/doc.pgp";
   const std::string moved = dir + "/doc.moved";
   const std::string lent = dir + "/lent";
@@ -763,7 +813,7 @@ TEST_F(AtomicFileTest, AttributesAreReadFromTheFileTheSaveExamined) {
 
 // Links are followed as many in a row as the system follows (40), and a longer chain is
 // taken for a loop.
-TEST_F(AtomicFileTest, AChainOfFortyLinksIsFollowedAndALongerOneIsALoop) {
+TEST_F(UserFileWriterTest, AChainOfFortyLinksIsFollowedAndALongerOneIsALoop) {
   for (int n = 1; n <= 41; ++n)
     ASSERT_EQ(symlink(n == 41 ? "target" : ("link" + std::to_string(n + 1)).c_str(),
                       (dir + "/link" + std::to_string(n)).c_str()),
@@ -781,7 +831,7 @@ TEST_F(AtomicFileTest, AChainOfFortyLinksIsFollowedAndALongerOneIsALoop) {
 
 // A reader that takes a whole page at a time, each after a pause shorter than the stall
 // timeout, is reading all along: however long the whole document takes, the write waits.
-TEST_F(AtomicFileTest, APipeWhoseReaderTakesAPageAtATimeIsWaitedFor) {
+TEST_F(UserFileWriterTest, APipeWhoseReaderTakesAPageAtATimeIsWaitedFor) {
   const std::string pipe = dir + "/pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);

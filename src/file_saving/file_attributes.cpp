@@ -1,5 +1,5 @@
 // Reading a file's extended attributes and carrying them, with its mode, to a new file.
-#include "common/file_attributes.h"
+#include "file_saving/file_attributes.h"
 
 #include <fcntl.h>
 #include <sys/xattr.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "common/unique_fd.h"
+#include "file_saving/unique_fd.h"
 
 namespace curvanta {
 
@@ -53,7 +53,8 @@ Carried SetAttribute(int fd, const std::string& name, const std::string& value, 
 
 AttributesRead ReadAttributes(const FilePlace& place, const struct stat& examined, Attributes& attributes,
                               StepCounter& steps) {
-  if (steps.next(FileStep::ListAttributes).error != 0) return AttributesRead::Unreadable;
+  // Asked before the file is opened, so that a test may put another file in its place.
+  const int listFault = steps.next(FileStep::ListAttributes).error;
   UniqueFd file(
       ::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   std::string path;  // the system's view of a file the saver may not read
@@ -72,7 +73,11 @@ AttributesRead ReadAttributes(const FilePlace& place, const struct stat& examine
   const auto list = [&](char* buffer, size_t size) {
     return path.empty() ? ::flistxattr(file.get(), buffer, size) : ::listxattr(path.c_str(), buffer, size);
   };
-  std::optional<std::string> names = ReadGrowing(list);
+  std::optional<std::string> names;
+  if (listFault == 0)
+    names = ReadGrowing(list);
+  else
+    errno = listFault;
   if (!names) return errno == ENOTSUP ? AttributesRead::NotKept : AttributesRead::Unreadable;
   for (size_t at = 0; at < names->size(); at = names->find('\0', at) + 1) {
     const std::string name = names->c_str() + at;
@@ -81,9 +86,12 @@ AttributesRead ReadAttributes(const FilePlace& place, const struct stat& examine
       return path.empty() ? ::fgetxattr(file.get(), name.c_str(), buffer, size)
                           : ::getxattr(path.c_str(), name.c_str(), buffer, size);
     };
-    std::optional<std::string> value = ReadGrowing(get);
+    std::optional<std::string> value;
+    if (steps.next(FileStep::ReadAttribute).error == 0) value = ReadGrowing(get);
     if (!value) {
       if (errno == ENODATA) continue;  // taken away meanwhile
+      // One the saver sees but may not read (EACCES, as a security module may answer) could
+      // not be carried: the save is to leave it where it is.
       return AttributesRead::Unreadable;
     }
     attributes.emplace_back(name, std::move(*value));

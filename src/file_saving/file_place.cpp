@@ -1,6 +1,6 @@
 // Finding the file a path names one name at a time from folders held open, following links
 // by hand under the rule of shared folders.
-#include "common/file_place.h"
+#include "file_saving/file_place.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

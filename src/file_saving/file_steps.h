@@ -2,21 +2,30 @@
 // errno at its own error when it fails, so that the failure a write reports is the first one.
 #pragma once
 
+#include <cerrno>
 #include <string_view>
 
-#include "common/atomic_file.h"
+#include "file_saving/file_faults.h"
 
 namespace curvanta {
 
-// The calls of each step made so far in one file's write.
+// The calls of each step made so far in one file's write, and whether another program kept
+// the file from it.
 class StepCounter {
  public:
   // Asks the hook for the fault of the next call of `step`; an injected error is put in
   // errno, so that a caller giving up on it reports it as the call's own.
   InjectedFault next(FileStep step);
 
+  // Another program held the file past the wait (its lock) or would not give it up (its
+  // lease): the write's failure, errno `error`, is said to come from that.
+  void heldByAnotherProgram(int error) { heldWith_ = error; }
+  // Whether a failure with errno `error` is the one heldByAnotherProgram told of.
+  bool wasHeldByAnotherProgram(int error) const { return heldWith_ != 0 && heldWith_ == error; }
+
  private:
   int counts_[kFileStepCount] = {};
+  int heldWith_ = 0;
 };
 
 // Writes every byte at the descriptor's offset, carried on after short and interrupted
@@ -37,9 +46,9 @@ bool EmptyFromStart(int fd, StepCounter& steps);
 
 // Takes the file `fd` (a regular file written in place) for this write alone, so that two
 // saves of the program never write one file at once: waits while another holds it, for no
-// longer than the stall timeout (ETIMEDOUT). A file system that keeps no such locks lets the
-// write go on without one.
-bool HoldForWriting(int fd);
+// longer than the stall timeout (ETIMEDOUT, told to `steps` as held by another program). A
+// file system that keeps no such locks lets the write go on without one.
+bool HoldForWriting(int fd, StepCounter& steps);
 
 // Keeps errno through a clean-up after a failure, so that the failure is what is reported.
 class ErrnoKept {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/file_place.h"
-#include "common/file_steps.h"
+#include "file_saving/file_place.h"
+#include "file_saving/file_steps.h"
 
 namespace curvanta {
 
@@ -30,7 +30,8 @@ enum class AttributesRead {
 // takes away too. Read from `examined`, the file the save looked at first: another file put
 // under its name meanwhile gives Unreadable (errno EAGAIN). Read through a descriptor; a file
 // the saver may write but not read is reached through the system's view of that descriptor
-// in /proc. The ListAttributes step is asked first.
+// in /proc. The ListAttributes step is asked for the list, the ReadAttribute step for each
+// value; an error they inject is the system's answer.
 AttributesRead ReadAttributes(const FilePlace& place, const struct stat& examined, Attributes& attributes,
                               StepCounter& steps);
 

@@ -1,6 +1,6 @@
 // Choosing how a save writes an existing file, from the system's capability sets and ids held
 // against what a new file would have to keep.
-#include "common/save_path.h"
+#include "file_saving/save_path.h"
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -84,18 +84,17 @@ bool FolderLetsReplace(int folder, const struct stat& old, const SaversRights& r
 
 }  // namespace
 
-SavePath ChooseSavePath(const FilePlace& place, const struct stat& old, AttributesRead read,
-                        const Attributes& attributes) {
+SavePath ChooseSavePath(const FilePlace& place, const struct stat& old, const WhatIsSet& set) {
   const SaversRights rights;
   const bool ownsFile = old.st_uid == rights.user;
-  const bool mayGiveOwnerAndGroup =
-      rights.givesFilesAway || (ownsFile && IsOneOfSaversGroups(old.st_gid));
-  if (!mayGiveOwnerAndGroup) return SavePath::WriteInPlace;
-  if (read == AttributesRead::Unreadable) return SavePath::WriteInPlace;
-  for (const auto& [name, value] : attributes)
-    if (!MaySet(name, old, rights)) return SavePath::WriteInPlace;
-  if (!FolderLetsReplace(place.folder.get(), old, rights)) return SavePath::WriteInPlace;
-  return SavePath::ReplaceByNewFile;
+  const bool givesOwnerAndGroup = rights.givesFilesAway || (ownsFile && IsOneOfSaversGroups(old.st_gid));
+  bool carriesAttributes = set.attributesRead != AttributesRead::Unreadable;
+  for (const auto& [name, value] : set.attributes) carriesAttributes = carriesAttributes && MaySet(name, old, rights);
+  const bool carriesFlags = set.flagsRead != FlagsRead::Unreadable;
+  // The ordinary save, and every other where the new file comes out as the old one was.
+  if (givesOwnerAndGroup && carriesAttributes && carriesFlags && FolderLetsReplace(place.folder.get(), old, rights))
+    return SavePath::ReplaceByNewFile;
+  return SavePath::WriteInPlace;
 }
 
 bool FolderKeepsItsNames(int folder) {

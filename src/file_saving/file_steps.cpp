@@ -1,6 +1,6 @@
 // The fault hook, the stall timeout, and the write, sync, close, emptying and locking calls
 // of one file's write.
-#include "common/file_steps.h"
+#include "file_saving/file_steps.h"
 
 #include <poll.h>
 #include <sys/file.h>
@@ -137,19 +137,20 @@ bool EmptyFromStart(int fd, StepCounter& steps) {
   }
 }
 
-bool HoldForWriting(int fd) {
+bool HoldForWriting(int fd, StepCounter& steps) {
   using namespace std::chrono;
   const auto until = steady_clock::now() + milliseconds(StalledWriteTimeoutMs().load());
   // Looked at again soon at first, as another save usually ends within milliseconds.
   milliseconds pause(1);
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (steps.next(FileStep::Lock).error == 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno == EINTR) continue;
     if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP) return true;  // no locks kept here
     if (errno != EWOULDBLOCK) return false;
     const auto left = until - steady_clock::now();
     if (left <= steady_clock::duration::zero()) {
       errno = ETIMEDOUT;
+      steps.heldByAnotherProgram(ETIMEDOUT);
       return false;
     }
     std::this_thread::sleep_for(std::min<steady_clock::duration>(pause, left));
