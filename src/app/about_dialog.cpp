@@ -36,11 +36,6 @@ class EtchedLine : public QWidget {
   }
 };
 
-AboutBoxRunner& InstalledRunner() {
-  static AboutBoxRunner runner;
-  return runner;
-}
-
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
@@ -100,18 +95,12 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
 void AboutDialog::Label1_Click() { OpenUrl(QUrl(QString::fromLatin1(kProductWebAddress))); }
 
 void ShowAboutBox(QWidget* parent) {
-  if (const AboutBoxRunner& runner = InstalledRunner()) {
+  if (const auto& runner = InstalledDialogRunner<AboutDialog>()) {
     runner(parent);
     return;
   }
   AboutDialog dialog(parent);
   dialog.exec();
-}
-
-AboutBoxRunner SetAboutBoxRunner(AboutBoxRunner runner) {
-  AboutBoxRunner previous = std::move(InstalledRunner());
-  InstalledRunner() = std::move(runner);
-  return previous;
 }
 
 }  // namespace curvanta

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "dialogs/common/dialog_runner.h"
+
 class QLabel;
 class QPushButton;
 
@@ -29,8 +31,11 @@ class AboutDialog : public QDialog {
 
 // Shows the About box modally; returns when it is closed. Tests put in a runner.
 void ShowAboutBox(QWidget* parent);
-using AboutBoxRunner = std::function<void(QWidget* parent)>;
-// Installs a runner (empty: the real dialog) and returns the one it replaces.
-AboutBoxRunner SetAboutBoxRunner(AboutBoxRunner runner);
+// A runner of the About box gets the parent it would have had
+// (InstallDialogRunner<AboutDialog>).
+template <>
+struct DialogOpening<AboutDialog> {
+  using Runner = std::function<void(QWidget* parent)>;
+};
 
 }  // namespace curvanta

@@ -16,15 +16,6 @@ namespace curvanta {
 
 using namespace animation_settings_controls;
 
-namespace {
-
-AnimationSettingsRunner& Runner() {
-  static AnimationSettingsRunner runner;
-  return runner;
-}
-
-}  // namespace
-
 AnimationSettingsDialog::AnimationSettingsDialog(const AnimationSettingsState& state,
                                                  QWidget* parent)
     : QDialog(parent) {
@@ -63,16 +54,10 @@ void AnimationSettingsDialog::Command1_Click() {
 
 std::optional<AnimationSettings> RunAnimationSettingsDialog(const AnimationSettingsState& state,
                                                             QWidget* parent) {
-  if (Runner()) return Runner()(state);
+  if (auto& runner = InstalledDialogRunner<AnimationSettingsState>()) return runner(state);
   AnimationSettingsDialog dialog(state, parent);
   dialog.exec();
   return dialog.accepted();
-}
-
-AnimationSettingsRunner SetAnimationSettingsRunner(AnimationSettingsRunner runner) {
-  AnimationSettingsRunner previous = std::move(Runner());
-  Runner() = std::move(runner);
-  return previous;
 }
 
 }  // namespace curvanta

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/animation_settings.h"
+#include "dialogs/common/dialog_runner.h"
 
 class QLineEdit;
 
@@ -29,12 +30,15 @@ class AnimationSettingsDialog : public QDialog {
   std::optional<AnimationSettings> accepted_;
 };
 
-// Shows the dialog modally; the settings of its OK, nullopt on Cancel. Tests put in a runner.
-using AnimationSettingsRunner =
-    std::function<std::optional<AnimationSettings>(const AnimationSettingsState&)>;
+// A runner of the dialog answers as its OK or Cancel would.
+template <>
+struct DialogOpening<AnimationSettingsState> {
+  using Runner = std::function<std::optional<AnimationSettings>(const AnimationSettingsState&)>;
+};
+
+// Shows the dialog modally; the settings of its OK, nullopt on Cancel. Tests put in a runner
+// (InstallDialogRunner<AnimationSettingsState>).
 std::optional<AnimationSettings> RunAnimationSettingsDialog(const AnimationSettingsState& state,
                                                             QWidget* parent);
-// Installs a runner (empty: the real dialog) and returns the one it replaces.
-AnimationSettingsRunner SetAnimationSettingsRunner(AnimationSettingsRunner runner);
 
 }  // namespace curvanta

@@ -28,19 +28,19 @@ class Playback : public ShownWindowBase {
  protected:
   void SetUp() override {
     ShownWindowBase::SetUp();
-    previous_ = SetAnimationSettingsRunner([this](const AnimationSettingsState& s)
-                                               -> std::optional<AnimationSettings> {
-      shownFields.push_back(s);
-      AnimationSettingsState typed = s;
-      if (!typed_) return std::nullopt;  // Cancel
-      typed = *typed_;
-      const auto out = AcceptAnimationSettings(typed);
-      if (out.refusal) return std::nullopt;
-      return out.settings;
-    });
+    previous_ = InstallDialogRunner<AnimationSettingsState>(
+        [this](const AnimationSettingsState& s) -> std::optional<AnimationSettings> {
+          shownFields.push_back(s);
+          AnimationSettingsState typed = s;
+          if (!typed_) return std::nullopt;  // Cancel
+          typed = *typed_;
+          const auto out = AcceptAnimationSettings(typed);
+          if (out.refusal) return std::nullopt;
+          return out.settings;
+        });
   }
   void TearDown() override {
-    SetAnimationSettingsRunner(previous_);
+    InstallDialogRunner<AnimationSettingsState>(previous_);
     ShownWindowBase::TearDown();
   }
 
@@ -92,7 +92,7 @@ class Playback : public ShownWindowBase {
   std::vector<int> rows;
   std::vector<AnimationSettingsState> shownFields;
   std::optional<AnimationSettingsState> typed_;
-  AnimationSettingsRunner previous_;
+  DialogRunner<AnimationSettingsState> previous_;
   ScopedMessageRecorder rec;
 };
 

@@ -1,5 +1,5 @@
-// How every graph dialog is opened: the real modal dialog, parented to the main window, or a
-// runner a test installs to drive the dialog's state without widgets (one slot per state).
+// How every dialog is opened: the real modal dialog, or a runner a test installs to drive the
+// dialog's state without widgets (one slot per dialog state); and the graph dialogs' parent.
 #pragma once
 
 #include <QDialog>
@@ -11,8 +11,10 @@
 
 namespace curvanta {
 
-// What a dialog's opener hands it besides the preset: the host, and for the dialogs that
-// specialise this (the point and step dialogs) the text of the edited graph's list line.
+// What a runner is handed in place of the dialog: the preset and the host. The dialogs that
+// are opened otherwise say so by specialising this: the point and step dialogs also take the
+// text of the edited graph's list line, the animation settings answer with the settings, the
+// About box takes only its parent.
 template <class State>
 struct DialogOpening {
   using Runner = std::function<void(State preset, DocumentHost& host)>;
