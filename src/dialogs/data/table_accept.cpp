@@ -1,7 +1,6 @@
 // Count checks, cell reading and the commit shared by the table dialogs.
 #include "dialogs/data/table_accept.h"
 
-#include <QApplication>
 #include <algorithm>
 
 #include "common/number_text.h"
@@ -92,7 +91,5 @@ bool CommitTable(const TableAcceptOutcome& outcome, DocumentHost& host) {
   options.editLine = TableListLine;
   return CommitGraph(outcome.item, options, host);
 }
-
-QWidget* TableDialogParent() { return QApplication::activeWindow(); }
 
 }  // namespace curvanta

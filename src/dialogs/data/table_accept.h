@@ -15,8 +15,6 @@
 #include "dialogs/data/point_table_data.h"
 #include "graph/graph_item.h"
 
-class QWidget;
-
 namespace curvanta {
 
 // OK's result: a refusal to show (the dialog stays open) or the built item.
@@ -52,8 +50,5 @@ std::string TableListLine(const GraphItem& table);
 // Adds the built table to the document, or copies it into the edited table (without
 // sampling); shows the refusal instead when there is one. True when the dialog closes.
 bool CommitTable(const TableAcceptOutcome& outcome, DocumentHost& host);
-
-// The parent of the table dialogs' windows (the main window's active window when unset).
-QWidget* TableDialogParent();
 
 }  // namespace curvanta

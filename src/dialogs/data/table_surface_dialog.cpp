@@ -194,12 +194,12 @@ const Table3DDialogState& Table3DDialog::state() {
 }
 
 void RunTable25DDialog(Table25DDialogState preset, DocumentHost& host) {
-  OpenGraphDialog<Table25DDialog>(std::move(preset), Table25DCommandOk, host, TableDialogParent(),
+  OpenGraphDialog<Table25DDialog>(std::move(preset), Table25DCommandOk, host, DialogParent(),
                                   OnCancel::Repaint);
 }
 
 void RunTable3DDialog(Table3DDialogState preset, DocumentHost& host) {
-  OpenGraphDialog<Table3DDialog>(std::move(preset), Table3DCommandOk, host, TableDialogParent(),
+  OpenGraphDialog<Table3DDialog>(std::move(preset), Table3DCommandOk, host, DialogParent(),
                                  OnCancel::Nothing);
 }
 
