@@ -65,8 +65,8 @@ struct PointTableFileBytes {
 };
 PointTableFileBytes ReadPointTableFile(const std::string& path);
 
-// Writes `text` to `path` through a temporary file that replaces it; the message when that
-// fails.
+// Writes `text` to `path` as every save of a user's file goes (ReplaceOrWriteInPlace: a new
+// file that replaces it, or in place where it must be); the message when that fails.
 std::optional<Message> WritePointTableFile(const std::string& path, const std::string& text);
 
 }  // namespace curvanta
