@@ -18,13 +18,17 @@ struct SingularEnd {
   int32_t evaluations = 0;
 };
 
-// Looks at the integrand near `end` of the range [end, other] (either order). Four values
-// at distances d, d/4, d/16, d/64 from the end (d about 1024 floats, or a millionth of the
-// range where floats are denser) are fitted by log f = log C + p log s + c s in the distance
-// s. Where the first three fit and the fourth agrees with them to a millionth, and the
-// integrand grows (p < -0.05), the integrand follows C s^p (1 + c s) on [0, d]: the piece is
-// that integrated, and `inner` lies at distance d. A power p of -1 or below is not
-// integrable (nor, as the fit cannot tell it from -1, one above -0.98). Anything else (a smooth end, a slower growth) leaves the end to the panels.
+// Looks at the integrand near `end` of the range [end, other] (either order). Five values at
+// distances d, d/4, d/16, d/64, d/256 from the end (d about 1024 floats, or a millionth of the
+// range where floats are denser; the distances are exact, as both points are floats) are
+// fitted by log f = log C + p log u + c u, u the distance from a singular point at or beyond
+// the end: at the end itself where the first four fit so, otherwise at the distance beyond
+// it that makes them fit (a range typed as 1.4142 stops 1.4e-5 short of the vertical tangent
+// of sqr(2-x^2)). Where the fifth value agrees with the fit to a millionth and the integrand
+// grows (p < -0.05), the piece [0, d] is the integral of C u^p (1 + c u) and `inner` lies at
+// distance d. A power of -1 or below (or, as the fit cannot tell it from -1, above -0.98) at
+// the end itself is not integrable; beyond the end it is, where the fit places that point.
+// Anything else (a smooth end, a slower growth) leaves the end to the panels.
 SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other);
 
 }  // namespace curvanta

@@ -175,8 +175,9 @@ TEST(IntegrateTrapezoid, WhatCannotBeEstablishedIsNotSettled) {
   }
 }
 
-// Vertical tangents at the ends: the integrand grows like a power of the distance to the
-// end, and the length is still right to the digits printed (within 2e-8, relative).
+// Vertical tangents at the ends, or just beyond them: the integrand grows like a power of the
+// distance to that point, and the length is still right to the digits printed (within 2e-8,
+// relative).
 TEST(IntegrateTrapezoid, EndsWithAVerticalTangent) {
   // The length of y = x^(1/3) on [0, 1] is that of x = y^3 on [0, 1]: a smooth integrand,
   // taken by composite Simpson in double precision with panels far below a float's reach.
@@ -208,6 +209,13 @@ TEST(IntegrateTrapezoid, EndsWithAVerticalTangent) {
       {"half circle y = sqr(1-x^2)", CartesianIntegrand("sqr(1-x^2)"), -1, 1, pi},
       {"quarter circle y = sqr(4-x^2)", CartesianIntegrand("sqr(4-x^2)"), 0, 2, pi},
       {"y = x^(1/3) on [0, 1]", CartesianIntegrand("x^(1/3)"), 0, 1, cubeRootLength},
+      // Ranges typed short of the vertical tangent: 1.4142 stops 1.4e-5 before sqrt(2), and
+      // the float of 0.99999 1e-5 before 1. The length of sqr(r^2-x^2) on [-a, a] is
+      // 2 r asin(a/r), a the float the range holds.
+      {"sqr(2-x^2) on +-1.4142", CartesianIntegrand("sqr(2-x^2)"), -1.4142f, 1.4142f,
+       2 * std::sqrt(2.0) * std::asin(double(1.4142f) / std::sqrt(2.0))},
+      {"sqr(1-x^2) on +-0.99999", CartesianIntegrand("sqr(1-x^2)"), -0.99999f, 0.99999f,
+       2 * std::asin(double(0.99999f))},
       // x = sin t turns the length of acos on [-1, 1] into 2 sqrt2 E(1/sqrt2).
       {"y = acos(x) on [-1, 1]", CartesianIntegrand("acos(x)"), -1, 1,
        2 * std::sqrt(2.0) * std::comp_ellint_2(1 / std::sqrt(2.0))},
