@@ -9,19 +9,87 @@ namespace curvanta {
 
 namespace {
 
-constexpr int kPoints = 4;
+constexpr int kPoints = 5;
 // How far the first point lies from the end, in floats next to the end.
 constexpr double kFloatsFromEnd = 1024;
 // ... or at least this part of the range, where floats are denser.
 constexpr double kPartOfRange = 1.0 / (1 << 20);
 // The piece is at most this part of the range.
 constexpr double kMostOfRange = 1.0 / 64;
-// How far the fourth value may lie from the fit, in its logarithm.
+// How far a value may lie from the fit through the others, in its logarithm.
 constexpr double kFitAgreement = 1e-6;
 // The least growth that counts as a power law. At a power of -1 the integral diverges; one
 // within the fit's reach of -1 cannot be told from that.
 constexpr double kLeastGrowth = -0.05;
 constexpr double kDivergent = -0.98;
+// A singular point beyond the end is placed by the fit to the precision of the values only
+// where it lies at least this part of the nearest point's distance away; closer, a power
+// that diverges leaves the piece to that precision unknown.
+constexpr double kPlacedSingularity = 0.01;
+// Where c u is at most this, C u^p (1 + c u) stands for C u^p e^(c u).
+constexpr double kLinearCorrection = 1e-3;
+
+// log f = logC + p log u + c u, u = s + shift, the distance from a singular point `shift`
+// beyond the end.
+struct PowerLaw {
+  double logC = 0, p = 0, c = 0, shift = 0;
+  bool valid = false;
+  double LogAt(double s) const { return logC + p * std::log(s + shift) + c * (s + shift); }
+};
+
+// The power law about a point `shift` beyond the end through the first three points.
+PowerLaw FitThroughThree(const std::array<double, kPoints>& distance,
+                         const std::array<double, kPoints>& logValue, double shift) {
+  PowerLaw law;
+  law.shift = shift;
+  const double l0 = std::log(distance[0] + shift), l1 = std::log(distance[1] + shift),
+               l2 = std::log(distance[2] + shift);
+  const double a11 = l0 - l1, a12 = distance[0] - distance[1];
+  const double a21 = l1 - l2, a22 = distance[1] - distance[2];
+  const double b1 = logValue[0] - logValue[1], b2 = logValue[1] - logValue[2];
+  const double determinant = a11 * a22 - a12 * a21;
+  if (!(determinant != 0) || !std::isfinite(determinant)) return law;
+  law.p = (b1 * a22 - a12 * b2) / determinant;
+  law.c = (a11 * b2 - b1 * a21) / determinant;
+  law.logC = logValue[0] - law.p * l0 - law.c * (distance[0] + shift);
+  law.valid = std::isfinite(law.logC) && std::isfinite(law.p) && std::isfinite(law.c);
+  return law;
+}
+
+// The integral of u^q from `from` to `to` (from may be 0 where q > -1).
+double PowerIntegral(double q, double from, double to) {
+  if (q == -1) return std::log(to / from);
+  return (std::pow(to, q + 1) - (from > 0 ? std::pow(from, q + 1) : 0.0)) / (q + 1);
+}
+
+// The fit whose fourth point lies on it: the pure power law where it does, otherwise the
+// shift beyond the end that puts it there (found on a geometric grid of shifts, then halved
+// down to the precision of a double); nothing where no shift does.
+PowerLaw FitThroughFour(const std::array<double, kPoints>& distance,
+                        const std::array<double, kPoints>& logValue) {
+  auto miss = [&](double shift) {
+    const PowerLaw law = FitThroughThree(distance, logValue, shift);
+    return law.valid ? law.LogAt(distance[3]) - logValue[3] : std::nan("");
+  };
+  const double atEnd = miss(0);
+  if (!std::isfinite(atEnd)) return {};
+  if (std::fabs(atEnd) <= kFitAgreement) return FitThroughThree(distance, logValue, 0);
+  double below = 0;
+  for (double shift = distance[kPoints - 1] * 1e-6; shift <= 64 * distance[0]; shift *= 2) {
+    const double m = miss(shift);
+    if (!std::isfinite(m)) return {};
+    if ((m > 0) != (atEnd > 0)) {
+      double above = shift;
+      for (int i = 0; i < 80 && above - below > 1e-15 * above; ++i) {
+        const double middle = below > 0 ? std::sqrt(below * above) : above / 2;
+        ((miss(middle) > 0) == (atEnd > 0) ? below : above) = middle;
+      }
+      return FitThroughThree(distance, logValue, above);
+    }
+    below = shift;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -35,7 +103,7 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
   if (!(range > 0) || first > kMostOfRange * range) return result;
 
   std::array<float, kPoints> x{};
-  std::array<double, kPoints> distance{}, logDistance{}, logValue{};
+  std::array<double, kPoints> distance{}, logValue{};
   for (int k = 0; k < kPoints; ++k) {
     x[k] = static_cast<float>(double(end) + direction * first / std::pow(4.0, k));
     distance[k] = std::fabs(double(x[k]) - double(end));  // exact: both are floats
@@ -47,32 +115,32 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
       return result;
     }
     if (!(*v > 0) || !std::isfinite(*v)) return result;
-    logDistance[k] = std::log(distance[k]);
     logValue[k] = std::log(double(*v));
   }
+  if (!(logValue[kPoints - 1] > logValue[0])) return result;  // no growth towards the end
 
-  // log f = logC + p log s + c s through the first three points: two differences give p and c.
-  const double a11 = logDistance[0] - logDistance[1], a12 = distance[0] - distance[1];
-  const double a21 = logDistance[1] - logDistance[2], a22 = distance[1] - distance[2];
-  const double b1 = logValue[0] - logValue[1], b2 = logValue[1] - logValue[2];
-  const double determinant = a11 * a22 - a12 * a21;
-  if (determinant == 0) return result;
-  const double p = (b1 * a22 - a12 * b2) / determinant;
-  const double c = (a11 * b2 - b1 * a21) / determinant;
-  const double logC = logValue[0] - p * logDistance[0] - c * distance[0];
-  const double predicted = logC + p * logDistance[3] + c * distance[3];
-  if (!std::isfinite(predicted) || std::fabs(predicted - logValue[3]) > kFitAgreement) return result;
-  if (!(p < kLeastGrowth)) return result;
+  const PowerLaw law = FitThroughFour(distance, logValue);
+  if (!law.valid || std::fabs(law.LogAt(distance[4]) - logValue[4]) > kFitAgreement) return result;
+  if (!(law.p < kLeastGrowth)) return result;
 
   result.powerLaw = true;
-  if (p <= kDivergent) {
+  const double d = distance[0];
+  if (law.p <= kDivergent && !(law.shift >= kPlacedSingularity * distance[kPoints - 1])) {
+    result.integrable = false;  // infinite, or beyond what the values can tell
+    return result;
+  }
+  if (!(std::fabs(law.c) * (d + law.shift) <= kLinearCorrection)) {
+    result.powerLaw = false;  // no power law that the piece could be taken from
+    return result;
+  }
+  // The integral of C u^p (1 + c u) over u from the shift to d + shift.
+  const double C = std::exp(law.logC);
+  result.piece = C * (PowerIntegral(law.p, law.shift, d + law.shift) +
+                      law.c * PowerIntegral(law.p + 1, law.shift, d + law.shift));
+  if (!std::isfinite(result.piece)) {
     result.integrable = false;
     return result;
   }
-  // The integral of C s^p (1 + c s) from 0 to d, with C d^p taken from the fit.
-  const double d = distance[0];
-  const double atD = std::exp(logC + p * logDistance[0]);
-  result.piece = atD * d * (1 / (p + 1) + c * d / (p + 2));
   result.inner = x[0];
   return result;
 }
