@@ -10,7 +10,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/about_controls.h"
 #include "common/program_texts.h"
 #include "platform/url_opener.h"
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/animation_settings_controls.h"
 #include "common/ui/ok_cancel_row.h"
 #include "dialogs/common/field_values.h"
 

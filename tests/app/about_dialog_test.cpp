@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/about_controls.h"
 #include "app/about_dialog.h"
 #include "platform/url_opener.h"
 #include "support/shown_window.h"

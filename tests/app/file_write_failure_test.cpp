@@ -44,7 +44,7 @@
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "common/ui/file_chooser.h"
-#include "dialogs/data/point_table_data_controls.h"
+#include "dialogs/data/point_table_data_page.h"
 #include "dialogs/data/table_2d_dialog.h"
 #include "dialogs/data/table_2d_dialog_state.h"
 #include "scene/scene_globals.h"

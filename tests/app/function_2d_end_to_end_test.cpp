@@ -21,7 +21,6 @@
 #include "common/message_service.h"
 #include "common/ui/forwarding_gl.h"
 #include "common/ui/ok_cancel_row.h"
-#include "dialogs/function/function_2d_controls.h"
 #include "dialogs/function/function_2d_dialog.h"
 #include "draw/graph_draw.h"
 #include "scene/scene_globals.h"

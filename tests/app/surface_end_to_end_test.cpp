@@ -14,9 +14,7 @@
 
 #include "common/message_service.h"
 #include "common/ui/ok_cancel_row.h"
-#include "dialogs/function/function_3d_controls.h"
 #include "dialogs/function/function_3d_dialog.h"
-#include "dialogs/function/strip_controls.h"
 #include "dialogs/function/strip_dialog.h"
 #include "support/shown_window.h"
 

@@ -10,9 +10,8 @@
 
 #include "common/ui/ok_cancel_row.h"
 #include "dialogs/function/function_2d_accept.h"
-#include "dialogs/function/function_2d_controls.h"
 #include "dialogs/function/function_2d_dialog.h"
-#include "dialogs/function/two_row_tabs.h"
+#include "dialogs/common/two_row_tabs.h"
 
 using namespace curvanta;
 

@@ -13,9 +13,7 @@
 #include <QTabWidget>
 
 #include "common/ui/ok_cancel_row.h"
-#include "dialogs/data/point_controls.h"
 #include "dialogs/data/point_dialog.h"
-#include "dialogs/data/step_stem_controls.h"
 #include "dialogs/data/step_stem_dialog.h"
 #include "scene/ui/swatch.h"
 

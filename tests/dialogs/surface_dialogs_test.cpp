@@ -12,10 +12,8 @@
 #include <QRadioButton>
 
 #include "common/ui/ok_cancel_row.h"
-#include "dialogs/function/function_3d_controls.h"
-#include "dialogs/function/strip_controls.h"
-#include "dialogs/common/surface_look_controls.h"
-#include "dialogs/function/two_row_tabs.h"
+#include "dialogs/common/surface_look_pages.h"
+#include "dialogs/common/two_row_tabs.h"
 
 #include "dialogs/function/function_3d_dialog.h"
 #include "dialogs/function/strip_dialog.h"

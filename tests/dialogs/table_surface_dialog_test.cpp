@@ -8,8 +8,7 @@
 
 #include "commands/create_tables.h"
 #include "common/globals.h"
-#include "dialogs/common/surface_look_controls.h"
-#include "dialogs/data/table_surface_controls.h"
+#include "dialogs/common/surface_look_pages.h"
 #include "dialogs/data/table_surface_dialog.h"
 #include "scene/scene_globals.h"
 #include "scene/ui/swatch.h"

@@ -5,9 +5,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "dialogs/function/function_2d_controls.h"
 #include "dialogs/function/function_2d_dialog.h"
-#include "dialogs/function/two_row_tabs.h"
+#include "dialogs/common/two_row_tabs.h"
 
 using namespace curvanta;
 

@@ -16,7 +16,6 @@
 
 #include "common/globals.h"
 #include "dialogs/data/control_grid.h"
-#include "dialogs/data/point_controls.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "common/ui/file_chooser.h"
-#include "dialogs/data/point_table_data_controls.h"
 #include "dialogs/data/point_table_view.h"
 #include "dialogs/data/table_dialog_widgets.h"
 

@@ -14,7 +14,6 @@
 #include "dialogs/common/dialog_runner.h"
 #include "dialogs/common/state_dialog.h"
 #include "dialogs/data/point_table_data_page.h"
-#include "dialogs/data/table_2d_controls.h"
 #include "dialogs/data/table_accept.h"
 #include "dialogs/data/table_dialog_widgets.h"
 #include "scene/ui/swatch.h"

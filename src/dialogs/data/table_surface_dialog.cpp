@@ -13,12 +13,11 @@
 #include <QVBoxLayout>
 
 #include "dialogs/common/dialog_runner.h"
-#include "dialogs/common/surface_look_controls.h"
+#include "dialogs/common/surface_look_pages.h"
 #include "dialogs/common/state_dialog.h"
 #include "dialogs/data/point_table_data_page.h"
 #include "dialogs/data/table_accept.h"
 #include "dialogs/data/table_dialog_widgets.h"
-#include "dialogs/data/table_surface_controls.h"
 #include "scene/material.h"
 #include "scene/ui/swatch.h"
 

@@ -16,8 +16,7 @@
 #include <variant>
 
 #include "dialogs/common/field_values.h"
-#include "dialogs/function/function_2d_controls.h"
-#include "dialogs/function/two_row_tabs.h"
+#include "dialogs/common/two_row_tabs.h"
 #include "scene/ui/swatch.h"
 
 namespace curvanta {

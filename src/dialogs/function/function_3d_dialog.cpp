@@ -11,9 +11,8 @@
 #include <QVBoxLayout>
 
 #include "dialogs/function/dialog_widgets.h"
-#include "dialogs/function/function_3d_controls.h"
-#include "dialogs/function/surface_look_pages.h"
-#include "dialogs/function/two_row_tabs.h"
+#include "dialogs/common/surface_look_pages.h"
+#include "dialogs/common/two_row_tabs.h"
 
 namespace curvanta {
 

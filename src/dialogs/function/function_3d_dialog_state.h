@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/function/surface_look.h"
+#include "dialogs/common/surface_look.h"
 
 namespace curvanta {
 

@@ -2,7 +2,7 @@
 // dialog's lists and option groups cannot show leave the dialog's own choice.
 #pragma once
 
-#include "dialogs/function/surface_look.h"
+#include "dialogs/common/surface_look.h"
 #include "graph/graph_item.h"
 
 namespace curvanta {

@@ -1,5 +1,5 @@
 // Tabs in rows over one page stack.
-#include "dialogs/function/two_row_tabs.h"
+#include "dialogs/common/two_row_tabs.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

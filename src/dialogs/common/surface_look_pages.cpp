@@ -1,5 +1,5 @@
 // The colour, material and appearance pages and their control names.
-#include "dialogs/function/surface_look_pages.h"
+#include "dialogs/common/surface_look_pages.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -10,8 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "dialogs/common/surface_look_controls.h"
-#include "dialogs/function/two_row_tabs.h"
+#include "dialogs/common/two_row_tabs.h"
 #include "scene/material.h"
 #include "scene/ui/swatch.h"
 
