@@ -74,19 +74,42 @@ std::optional<float> ZeroBetween(const PositionFunction& g, float a, float b) {
   return std::fabs(gHi) < std::fabs(gLo) ? hi : lo;
 }
 
+namespace {
+
+// The walk from x towards `limit` over the floats 1, 2, 4, ... places away (in floats' order;
+// the limit itself last): the farthest key distance where g was zero and the first where it
+// was not (or failed), with that value; `reachedLimit` where g was zero all the way.
+struct OutwardWalk {
+  int64_t zero = 0, nonZero = 0;
+  std::optional<float> value;
+  bool reachedLimit = false;
+};
+
+OutwardWalk WalkOutward(const PositionFunction& g, int64_t from, int64_t end) {
+  OutwardWalk walk;
+  const int64_t direction = end > from ? 1 : -1, span = (end - from) * direction;
+  for (int64_t step = 1;; step *= 2) {
+    const int64_t distance = step >= span ? span : step;
+    walk.value = g(FromOrderKey(from + direction * distance));
+    if (!walk.value || *walk.value != 0) {
+      walk.nonZero = distance;
+      return walk;
+    }
+    walk.zero = distance;
+    if (distance == span) {
+      walk.reachedLimit = true;
+      return walk;
+    }
+  }
+}
+
+}  // namespace
+
 int SignBeside(const PositionFunction& g, float x, float limit) {
   if (!std::isfinite(x) || !std::isfinite(limit) || x == limit) return 0;
-  const int64_t from = OrderKey(x), end = OrderKey(limit);
-  const int64_t direction = end > from ? 1 : -1;
-  for (int64_t step = 1;; step *= 2) {
-    const bool last = step >= (end - from) * direction;
-    const float at = last ? limit : FromOrderKey(from + direction * step);
-    const std::optional<float> v = g(at);
-    if (!v) return 0;
-    if (*v > 0) return 1;
-    if (*v < 0) return -1;
-    if (last) return 0;
-  }
+  const OutwardWalk walk = WalkOutward(g, OrderKey(x), OrderKey(limit));
+  if (walk.reachedLimit || !walk.value) return 0;
+  return *walk.value > 0 ? 1 : -1;
 }
 
 namespace {
@@ -96,18 +119,9 @@ float EndOfZeroRun(const PositionFunction& g, float x, float limit) {
   const int64_t from = OrderKey(x), end = OrderKey(limit);
   if (from == end) return x;
   const int64_t direction = end > from ? 1 : -1;
-  int64_t zero = 0, nonZero = 0;  // key distances from x
-  for (int64_t step = 1;; step *= 2) {
-    const bool last = step >= (end - from) * direction;
-    const int64_t distance = last ? (end - from) * direction : step;
-    const std::optional<float> v = g(FromOrderKey(from + direction * distance));
-    if (!v || *v != 0) {
-      nonZero = distance;
-      break;
-    }
-    zero = distance;
-    if (last) return limit;
-  }
+  const OutwardWalk walk = WalkOutward(g, from, end);
+  if (walk.reachedLimit) return limit;
+  int64_t zero = walk.zero, nonZero = walk.nonZero;  // key distances from x
   while (nonZero - zero > 1) {
     const int64_t middle = zero + (nonZero - zero) / 2;
     const std::optional<float> v = g(FromOrderKey(from + direction * middle));
