@@ -60,7 +60,7 @@ bool ItemPlaneFunctions::PrepareSecond() {
   return ParseDerivative(dq_, pdq_);
 }
 
-std::optional<float> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, float second) {
+std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, float second) {
   VarValues vars;
   if (item_.FunForm == FormKind::Parametric) {
     vars.U = position;
@@ -82,7 +82,7 @@ std::optional<float> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, fl
     case PlaneFn::D2z: program = &pd2z_; break;
     case PlaneFn::Dq: program = &pdq_; break;
   }
-  return SafeEvaluate(*program, vars);
+  return SafeEvaluateUnrounded(*program, vars);
 }
 
 std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {

@@ -21,7 +21,7 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
 
   bool PrepareFirst() override;
   bool PrepareSecond() override;
-  std::optional<float> Evaluate(PlaneFn fn, float position, float second) override;
+  std::optional<double> Evaluate(PlaneFn fn, float position, float second) override;
   std::optional<double> ArcLength(float from, float to) override;
 
   const std::string& D1y() const { return d1y_; }

@@ -115,7 +115,7 @@ class Analysis {
   PlaceCrossing OnTheDerivative(PlaneFn fn) {
     return [this, fn](const PlanePoint& from, const PlanePoint& to, float ix, float iy) {
       const PositionFunction derivative = [this, fn, iy](float x) {
-        return f_.Evaluate(fn, x, iy);
+        return Rounded(fn, x, iy);
       };
       return ZeroBetween(derivative, from.x, to.x).value_or(ix);
     };
@@ -123,7 +123,7 @@ class Analysis {
 
   // The function evaluated along the curve with the second variable at `second`.
   PositionFunction Along(PlaneFn fn, float second) {
-    return [this, fn, second](float x) { return f_.Evaluate(fn, x, second); };
+    return [this, fn, second](float x) { return Rounded(fn, x, second); };
   }
 
   // The sampled range: no evaluation of the analysis goes beyond it.
@@ -195,9 +195,9 @@ class Analysis {
   std::optional<TangentData> TangentAt(float p) {
     TangentData t;
     if (polar_) {
-      const auto dr = f_.Evaluate(PlaneFn::D1z, p, 0);
-      const auto a = f_.Evaluate(PlaneFn::ExpressY, p, 0);
-      const auto r = f_.Evaluate(PlaneFn::ExpressZ, p, 0);
+      const auto dr = Rounded(PlaneFn::D1z, p, 0);
+      const auto a = Rounded(PlaneFn::ExpressY, p, 0);
+      const auto r = Rounded(PlaneFn::ExpressZ, p, 0);
       if (!dr || !a || !r) return std::nullopt;
       t.a = *a;
       t.r = *r;
@@ -207,10 +207,10 @@ class Analysis {
       t.dx = double(*dr) * ca - double(*r) * sa;
       t.dy = double(*dr) * sa + double(*r) * ca;
     } else {
-      const auto dx = f_.Evaluate(PlaneFn::D1y, p, 0);
-      const auto dy = f_.Evaluate(PlaneFn::D1z, p, 0);
-      const auto x0 = f_.Evaluate(PlaneFn::ExpressY, p, 0);
-      const auto y0 = f_.Evaluate(PlaneFn::ExpressZ, p, 0);
+      const auto dx = Rounded(PlaneFn::D1y, p, 0);
+      const auto dy = Rounded(PlaneFn::D1z, p, 0);
+      const auto x0 = Rounded(PlaneFn::ExpressY, p, 0);
+      const auto y0 = Rounded(PlaneFn::ExpressZ, p, 0);
       if (!dx || !dy || !x0 || !y0) return std::nullopt;
       t.x0 = *x0;
       t.y0 = *y0;
@@ -300,11 +300,11 @@ class Analysis {
   void Curvature() {
     r_.CurvatureHeading();
     for (float p : o_.curvX) {
-      const auto d1 = f_.Evaluate(PlaneFn::D1z, p, 0);
-      const auto d2 = f_.Evaluate(parametric_ ? PlaneFn::Dq : PlaneFn::D2z, p, 0);
-      const auto dx = f_.Evaluate(PlaneFn::D1y, p, 0);
-      const auto x0 = f_.Evaluate(PlaneFn::ExpressY, p, 0);
-      const auto y0 = f_.Evaluate(PlaneFn::ExpressZ, p, 0);
+      const auto d1 = Rounded(PlaneFn::D1z, p, 0);
+      const auto d2 = Rounded(parametric_ ? PlaneFn::Dq : PlaneFn::D2z, p, 0);
+      const auto dx = Rounded(PlaneFn::D1y, p, 0);
+      const auto x0 = Rounded(PlaneFn::ExpressY, p, 0);
+      const auto y0 = Rounded(PlaneFn::ExpressZ, p, 0);
       if (!d1 || !d2 || !dx || !x0 || !y0) continue;
       const float s = static_cast<float>(double(*d1) / double(*dx));
       float c = static_cast<float>(double(*d2) / double(*dx));
@@ -333,6 +333,13 @@ class Analysis {
       }
       ops_.push_back(LineOp(*x0, *y0, cx, cy, o_.curvLook));
     }
+  }
+
+  // The value rounded to single precision, as the curve is drawn.
+  std::optional<float> Rounded(PlaneFn fn, float position, float second) {
+    const std::optional<double> v = f_.Evaluate(fn, position, second);
+    if (!v) return std::nullopt;
+    return static_cast<float>(*v);
   }
 
   const PlaneAnalysisOptions& o_;

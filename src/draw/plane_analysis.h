@@ -33,8 +33,9 @@ class PlaneAnalysisFunctions {
   virtual bool PrepareSecond() = 0;
   // The value at `position` (bound to X, A or U by form and coordinate system) with the
   // second variable (Y or V) at `second`; nothing when the evaluation failed, faulted or
-  // gave no finite value.
-  virtual std::optional<float> Evaluate(PlaneFn fn, float position, float second) = 0;
+  // gave no finite value. The value is the engine's own, in double precision, before the
+  // rounding to single that drawing applies.
+  virtual std::optional<double> Evaluate(PlaneFn fn, float position, float second) = 0;
   // The arc length between two positions, right to the seven digits the report prints;
   // nothing when any integrand value failed or the length cannot be established (infinite,
   // or beyond what the integration resolves).

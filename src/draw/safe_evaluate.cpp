@@ -15,4 +15,12 @@ std::optional<float> SafeEvaluate(const PostfixProgram& program, const VarValues
   return result;
 }
 
+std::optional<double> SafeEvaluateUnrounded(const PostfixProgram& program, const VarValues& vars) {
+  double result = 0;
+  bool faulted = false;
+  if (!program.EvaluateQuietlyUnrounded(false, result, vars, faulted)) return std::nullopt;
+  if (!std::isfinite(result)) return std::nullopt;
+  return result;
+}
+
 }  // namespace curvanta

@@ -10,4 +10,7 @@ namespace curvanta {
 
 std::optional<float> SafeEvaluate(const PostfixProgram& program, const VarValues& vars);
 
+// The same evaluation's value before it is rounded to single precision.
+std::optional<double> SafeEvaluateUnrounded(const PostfixProgram& program, const VarValues& vars);
+
 }  // namespace curvanta

@@ -37,6 +37,10 @@ class PostfixProgram {
   // boxes; False with `faulted` clear for an empty text or after a domain message.
   bool EvaluateQuietly(bool bolDegree, float& sngResult, const VarValues& vars,
                        bool& faulted) const;
+  // EvaluateQuietly's result before it is rounded to single precision: the evaluation runs
+  // in double throughout, so this is the value the float result is the rounding of.
+  bool EvaluateQuietlyUnrounded(bool bolDegree, double& result, const VarValues& vars,
+                                bool& faulted) const;
 
   // Evaluates the program at n points that share `base` except for one variable
   // (`rowVariable`, one of U V X Y A R B T), which takes rowValues[0..n) in turn, one
@@ -72,11 +76,12 @@ class PostfixProgram {
   static bool Shape(const std::vector<Instr>& tokens, std::vector<Instr>& code, int32_t& depth);
   // The program for rows: the token list with constant and variable operands fused.
   static std::vector<Instr> Fuse(const std::vector<Instr>& tokens);
-  // Evaluate and EvaluateQuietly run the program here. `deepStack` holds pointDepth_ + 1
+  // Evaluate and EvaluateQuietly run the program here, leaving the result in double.
+  // `deepStack` holds pointDepth_ + 1
   // items for a text deeper than the stack the evaluation keeps in its own frame (null for
   // the others); the caller owns it, so that a quiet evaluation that stops at a fault leaves
   // nothing allocated behind. Run itself owns nothing.
-  bool Run(bool bolDegree, float& sngResult, const VarValues& vars, double* deepStack) const;
+  bool Run(bool bolDegree, double& result, const VarValues& vars, double* deepStack) const;
   // Whether Run needs a deep stack for this program.
   bool NeedsDeepStack() const;
   bool EvaluateBlock(bool bolDegree, const VarValues& base, int rowVar, const float* rowValues,

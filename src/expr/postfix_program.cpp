@@ -198,15 +198,28 @@ constexpr int32_t kLocalDepth = 64;
 bool PostfixProgram::NeedsDeepStack() const { return pointDepth_ + 1 > kLocalDepth; }
 
 bool PostfixProgram::Evaluate(bool bolDegree, float& sngResult, const VarValues& vars) const {
+  double result = 0;
+  bool ok;
   if (NeedsDeepStack()) [[unlikely]] {
     std::vector<double> deepStack(size_t(pointDepth_) + 1);
-    return Run(bolDegree, sngResult, vars, deepStack.data());
+    ok = Run(bolDegree, result, vars, deepStack.data());
+  } else {
+    ok = Run(bolDegree, result, vars, nullptr);
   }
-  return Run(bolDegree, sngResult, vars, nullptr);
+  if (ok) sngResult = float(result);
+  return ok;
 }
 
 bool PostfixProgram::EvaluateQuietly(bool bolDegree, float& sngResult, const VarValues& vars,
                                      bool& faulted) const {
+  double result = 0;
+  const bool ok = EvaluateQuietlyUnrounded(bolDegree, result, vars, faulted);
+  if (ok) sngResult = float(result);
+  return ok;
+}
+
+bool PostfixProgram::EvaluateQuietlyUnrounded(bool bolDegree, double& result,
+                                              const VarValues& vars, bool& faulted) const {
   faulted = false;
   // Made before the jump target, so that it is freed however the evaluation ends.
   std::vector<double> deepStack;
@@ -223,10 +236,10 @@ bool PostfixProgram::EvaluateQuietly(bool bolDegree, float& sngResult, const Var
     return false;
   }
   tQuietStop = &stop;
-  return Run(bolDegree, sngResult, vars, deepStack.empty() ? nullptr : deepStack.data());
+  return Run(bolDegree, result, vars, deepStack.empty() ? nullptr : deepStack.data());
 }
 
-bool PostfixProgram::Run(bool bolDegree, float& sngResult, const VarValues& vars,
+bool PostfixProgram::Run(bool bolDegree, double& result, const VarValues& vars,
                          double* deepStack) const {
   assert(deepStack || !NeedsDeepStack());
   if (code_.empty()) return false;
@@ -422,7 +435,7 @@ op_raise_overflow:
 op_end:
 #undef CURVANTA_NEXT
   if (!(std::fabs(top) < kFloatOverflow)) Fault(ArithmeticFault::Overflow);
-  sngResult = float(top);
+  result = top;
   return true;
 }
 

@@ -54,8 +54,8 @@ Outcome Analyse(const GraphItem& item, PlaneAnalysisOptions o, float lo = 0, flo
     o.boxMaxX = std::max(hi, 0.0f);
     for (int j = 0; j <= steps; ++j) {
       const float x = static_cast<float>(lo + j * (double(hi) - lo) / steps);
-      o.dev1.push_back({x, fns.Evaluate(PlaneFn::D1z, x, 0).value_or(0)});
-      o.dev2.push_back({x, fns.Evaluate(PlaneFn::D2z, x, 0).value_or(0)});
+      o.dev1.push_back({x, static_cast<float>(fns.Evaluate(PlaneFn::D1z, x, 0).value_or(0))});
+      o.dev2.push_back({x, static_cast<float>(fns.Evaluate(PlaneFn::D2z, x, 0).value_or(0))});
     }
   }
   Outcome r;

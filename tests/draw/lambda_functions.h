@@ -27,7 +27,7 @@ struct LambdaCurve : PlaneAnalysisFunctions {
 
   bool PrepareFirst() override { return firstOk; }
   bool PrepareSecond() override { return secondOk; }
-  std::optional<float> Evaluate(PlaneFn fn, float p, float) override {
+  std::optional<double> Evaluate(PlaneFn fn, float p, float) override {
     const Fn* f = nullptr;
     switch (fn) {
       case PlaneFn::ExpressY: f = &xOf; break;
