@@ -94,12 +94,12 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
 void AboutDialog::Label1_Click() { OpenUrl(QUrl(QString::fromLatin1(kProductWebAddress))); }
 
 void ShowAboutBox(QWidget* parent) {
-  if (const auto& runner = InstalledDialogRunner<AboutDialog>()) {
-    runner(parent);
-    return;
-  }
-  AboutDialog dialog(parent);
-  dialog.exec();
+  OpenDialog<AboutDialog>(
+      [](QWidget* shownOver) {
+        AboutDialog dialog(shownOver);
+        dialog.exec();
+      },
+      parent);
 }
 
 }  // namespace curvanta

@@ -32,7 +32,7 @@ class AboutDialog : public QDialog {
 // Shows the About box modally; returns when it is closed. Tests put in a runner.
 void ShowAboutBox(QWidget* parent);
 // A runner of the About box gets the parent it would have had
-// (InstallDialogRunner<AboutDialog>).
+// (ScopedDialogRunner<AboutDialog>).
 template <>
 struct DialogOpening<AboutDialog> {
   using Runner = std::function<void(QWidget* parent)>;

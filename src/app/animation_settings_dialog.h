@@ -37,7 +37,7 @@ struct DialogOpening<AnimationSettingsState> {
 };
 
 // Shows the dialog modally; the settings of its OK, nullopt on Cancel. Tests put in a runner
-// (InstallDialogRunner<AnimationSettingsState>).
+// (ScopedDialogRunner<AnimationSettingsState>).
 std::optional<AnimationSettings> RunAnimationSettingsDialog(const AnimationSettingsState& state,
                                                             QWidget* parent);
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/document_host.h"
@@ -52,11 +53,15 @@ template <>
 struct DialogOpening<PointDialogState> {
   using Runner = std::function<void(PointDialogState preset, const EditLineText& editLine,
                                     DocumentHost& host)>;
+  // The real dialog: the animated point dialog for an animated state, else the point dialog.
+  static std::unique_ptr<PointDialog> Build(PointDialogState shown,
+                                            std::function<bool(PointDialogState&)> ok,
+                                            QWidget* parent);
 };
 
 // Shows the dialog of the state (point or animated point) modally and runs its OK and Cancel
 // against the host, or hands the preset to the runner a test installed
-// (InstallDialogRunner<PointDialogState>).
+// (ScopedDialogRunner<PointDialogState>).
 void RunPointDialog(PointDialogState preset, const EditLineText& editLine, DocumentHost& host);
 
 }  // namespace curvanta

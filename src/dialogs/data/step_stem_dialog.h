@@ -40,7 +40,7 @@ struct DialogOpening<StepStemDialogState> {
 };
 
 // Shows the dialog modally and runs its OK and Cancel against the host, or hands the preset
-// to the runner a test installed (InstallDialogRunner<StepStemDialogState>).
+// to the runner a test installed (ScopedDialogRunner<StepStemDialogState>).
 void RunStepStemDialog(StepStemDialogState preset, const EditLineText& editLine,
                        DocumentHost& host);
 

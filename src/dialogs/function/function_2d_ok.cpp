@@ -13,7 +13,8 @@ bool Function2DCommandOk(Function2DDialogState& state, DocumentHost& host) {
 }
 
 void RunFunction2DDialog(Function2DDialogState preset, DocumentHost& host) {
-  OpenGraphDialog<Function2DDialog>(std::move(preset), Function2DCommandOk, host, DialogParent());
+  OpenGraphDialog<Function2DDialog>(std::move(preset), Function2DCommandOk, OnCancel::Repaint,
+                                    host);
 }
 
 }  // namespace curvanta

@@ -13,7 +13,8 @@ bool Function3DCommandOk(Function3DDialogState& state, DocumentHost& host) {
 }
 
 void RunFunction3DDialog(Function3DDialogState preset, DocumentHost& host) {
-  OpenGraphDialog<Function3DDialog>(std::move(preset), Function3DCommandOk, host, DialogParent());
+  OpenGraphDialog<Function3DDialog>(std::move(preset), Function3DCommandOk, OnCancel::Repaint,
+                                    host);
 }
 
 }  // namespace curvanta

@@ -13,7 +13,7 @@ bool StripCommandOk(StripDialogState& state, DocumentHost& host) {
 }
 
 void RunStripDialog(StripDialogState preset, DocumentHost& host) {
-  OpenGraphDialog<StripDialog>(std::move(preset), StripCommandOk, host, DialogParent());
+  OpenGraphDialog<StripDialog>(std::move(preset), StripCommandOk, OnCancel::Repaint, host);
 }
 
 }  // namespace curvanta
