@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "app/about_controls.h"
 #include "dialogs/common/dialog_runner.h"
 
 class QLabel;
@@ -39,12 +40,3 @@ struct DialogOpening<AboutDialog> {
 };
 
 }  // namespace curvanta
-
-// The controls of the About box: the names they are found by (their objectName), each under a name
-// that says what the control is; nothing else spells them.
-namespace curvanta::about_controls {
-
-inline constexpr char kWebAddress[] = "Label1";
-inline constexpr char kRule[] = "Line1";
-
-}  // namespace curvanta::about_controls
