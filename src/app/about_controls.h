@@ -4,7 +4,9 @@
 
 namespace curvanta::about_controls {
 
+inline constexpr char kTitle[] = "lblTitle";
 inline constexpr char kWebAddress[] = "Label1";
 inline constexpr char kRule[] = "Line1";
+inline constexpr char kOk[] = "cmdOK";
 
 }  // namespace curvanta::about_controls
