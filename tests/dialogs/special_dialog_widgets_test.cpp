@@ -344,7 +344,7 @@ namespace {
 
 // What a modal dialog was while it was open.
 struct SeenDialog {
-  QString className;
+  std::string className;
   QWidget* parent = nullptr;
   bool modal = false;
 };
