@@ -2,7 +2,6 @@
 #include "app/about_dialog.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "common/program_texts.h"
+#include "common/ui/ok_cancel_row.h"
 #include "platform/url_opener.h"
 
 namespace curvanta {
@@ -43,7 +42,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
 
   lblTitle = new QLabel(QStringLiteral("Curvanta 2.4"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  lblTitle->setObjectName(QLatin1String(kTitle));
   // The interface's own face, only larger and bold.
   QFont titleFont = lblTitle->font();
   titleFont.setBold(true);
@@ -64,20 +63,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   auto* line1 = new EtchedLine(this);
   line1->setObjectName(QLatin1String(kRule));
 
-  cmdOK = new QPushButton(QString::fromUtf8(texts::kOk), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(cmdOK);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblTitle);
   layout->addWidget(Label1);
   layout->addSpacing(8);
   layout->addWidget(line1);
-  layout->addLayout(buttons);
+  cmdOK = AddAcceptingOkRow(*this, *layout);
+  cmdOK->setObjectName(QLatin1String(kOk));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -94,12 +86,12 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event) {
 void AboutDialog::Label1_Click() { OpenUrl(QUrl(QString::fromLatin1(kProductWebAddress))); }
 
 void ShowAboutBox(QWidget* parent) {
-  if (const auto& runner = InstalledDialogRunner<AboutDialog>()) {
-    runner(parent);
-    return;
-  }
-  AboutDialog dialog(parent);
-  dialog.exec();
+  OpenDialog<AboutDialog>(
+      [](QWidget* shownOver) {
+        AboutDialog dialog(shownOver);
+        dialog.exec();
+      },
+      parent);
 }
 
 }  // namespace curvanta

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "app/about_controls.h"
 #include "dialogs/common/dialog_runner.h"
 
 class QLabel;
@@ -32,19 +33,10 @@ class AboutDialog : public QDialog {
 // Shows the About box modally; returns when it is closed. Tests put in a runner.
 void ShowAboutBox(QWidget* parent);
 // A runner of the About box gets the parent it would have had
-// (InstallDialogRunner<AboutDialog>).
+// (ScopedDialogRunner<AboutDialog>).
 template <>
 struct DialogOpening<AboutDialog> {
   using Runner = std::function<void(QWidget* parent)>;
 };
 
 }  // namespace curvanta
-
-// The controls of the About box: the names they are found by (their objectName), each under a name
-// that says what the control is; nothing else spells them.
-namespace curvanta::about_controls {
-
-inline constexpr char kWebAddress[] = "Label1";
-inline constexpr char kRule[] = "Line1";
-
-}  // namespace curvanta::about_controls

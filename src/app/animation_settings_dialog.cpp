@@ -53,10 +53,13 @@ void AnimationSettingsDialog::Command1_Click() {
 
 std::optional<AnimationSettings> RunAnimationSettingsDialog(const AnimationSettingsState& state,
                                                             QWidget* parent) {
-  if (auto& runner = InstalledDialogRunner<AnimationSettingsState>()) return runner(state);
-  AnimationSettingsDialog dialog(state, parent);
-  dialog.exec();
-  return dialog.accepted();
+  return OpenDialog<AnimationSettingsState>(
+      [parent](const AnimationSettingsState& shown) {
+        AnimationSettingsDialog dialog(shown, parent);
+        dialog.exec();
+        return dialog.accepted();
+      },
+      state);
 }
 
 }  // namespace curvanta

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/animation_settings.h"
+#include "app/animation_settings_controls.h"
 #include "dialogs/common/dialog_runner.h"
 
 class QLineEdit;
@@ -37,19 +38,8 @@ struct DialogOpening<AnimationSettingsState> {
 };
 
 // Shows the dialog modally; the settings of its OK, nullopt on Cancel. Tests put in a runner
-// (InstallDialogRunner<AnimationSettingsState>).
+// (ScopedDialogRunner<AnimationSettingsState>).
 std::optional<AnimationSettings> RunAnimationSettingsDialog(const AnimationSettingsState& state,
                                                             QWidget* parent);
 
 }  // namespace curvanta
-
-// The controls of the animation settings dialog: the names they are found by (their objectName),
-// each under a name that says what the control is; nothing else spells them.
-namespace curvanta::animation_settings_controls {
-
-inline constexpr char kFrameCountLabel[] = "Label1";
-inline constexpr char kFrameCount[] = "Text1";
-inline constexpr char kSpeedLabel[] = "Label2";
-inline constexpr char kSpeed[] = "Text2";
-
-}  // namespace curvanta::animation_settings_controls

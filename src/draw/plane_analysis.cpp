@@ -91,7 +91,8 @@ class Analysis {
  public:
   Analysis(const PlaneAnalysisOptions& o, PlaneAnalysisFunctions& f, ReportBuilder& r,
            std::vector<PlaneDrawOp>& ops)
-      : o_(o), f_(f), r_(r), ops_(ops), polar_(o.coordType == 2), parametric_(o.funForm == 3) {}
+      : o_(o), f_(f), r_(r), ops_(ops), polar_(o.coordType == CoordKind::Polar),
+        parametric_(o.funForm == FormKind::Parametric) {}
 
   void Run() {
     const AnalysisSections s = SectionsFor(o_.graphType, o_.funForm, o_.coordType);

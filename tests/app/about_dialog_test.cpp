@@ -30,7 +30,7 @@ TEST(AboutDialog, ShowsTheProductAndOpensItsPageThroughTheDesktop) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
   EXPECT_EQ(box.objectName(), "AboutBox");
   EXPECT_EQ(box.windowTitle(), "关于Curvanta");
-  auto* title = box.findChild<QLabel*>("lblTitle");
+  auto* title = box.findChild<QLabel*>(about_controls::kTitle);
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text(), "Curvanta 2.4");
   EXPECT_TRUE(title->font().bold());
@@ -39,7 +39,7 @@ TEST(AboutDialog, ShowsTheProductAndOpensItsPageThroughTheDesktop) {
   EXPECT_EQ(link->text(), QString::fromLatin1(kProductWebAddress));
   EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_NE(box.findChild<QWidget*>(about_controls::kRule), nullptr);
-  auto* ok = box.findChild<QPushButton*>("cmdOK");
+  auto* ok = box.findChild<QPushButton*>(about_controls::kOk);
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->text(), "确定");
   // Drawn in the face of the rest of the interface, not a serif one.
@@ -79,7 +79,8 @@ TEST_F(AboutFromWindow, HelpAboutAndItsButtonShowTheBoxModally) {
       modal = w->isModal();
       if (auto* link = w->findChild<QLabel*>(about_controls::kWebAddress))
         QTest::mouseClick(link, Qt::LeftButton);
-      if (auto* ok = w->findChild<QPushButton*>("cmdOK")) QTest::mouseClick(ok, Qt::LeftButton);
+      if (auto* ok = w->findChild<QPushButton*>(about_controls::kOk))
+        QTest::mouseClick(ok, Qt::LeftButton);
     });
     trigger->trigger();
     EXPECT_EQ(seen, "AboutBox");

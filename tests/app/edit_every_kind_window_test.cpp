@@ -33,56 +33,6 @@ std::ostream& operator<<(std::ostream& os, const KindCase& c) {
 
 class EditEveryKind : public ShownWindowBase, public ::testing::WithParamInterface<KindCase> {
  protected:
-  void SetUp() override {
-    ShownWindowBase::SetUp();
-    previous2D_ = InstallDialogRunner<Function2DDialogState>(
-        [this](Function2DDialogState s, DocumentHost& h) {
-          Opened(Dialog::Function2D);
-          if (!editing)
-            s.expression = "1", s.minX = "0", s.maxX = "1", s.segmentsX = "4", s.minT = "0",
-            s.maxT = "1";
-          okResult = Function2DCommandOk(s, h);
-        });
-    previousStrip_ = InstallDialogRunner<StripDialogState>([this](StripDialogState s, DocumentHost& h) {
-      Opened(Dialog::Strip);
-      if (!editing) s.expression = "1", s.minimum = "0", s.maximum = "1", s.segments = "4", s.minT = "0", s.maxT = "1";
-      okResult = StripCommandOk(s, h);
-    });
-    previous3D_ = InstallDialogRunner<Function3DDialogState>(
-        [this](Function3DDialogState s, DocumentHost& h) {
-          Opened(Dialog::Function3D);
-          if (!editing) {
-            s.type = GetParam().surfaceType;
-            Function3DTypeChosen(s);
-            s.form = 0;
-            Function3DFormChosen(s);
-            s.expression = "1", s.minU = "0", s.maxU = "1", s.segmentsU = "4";
-            s.minV = "0", s.maxV = "1", s.segmentsV = "4", s.minT = "0", s.maxT = "1";
-          }
-          okResult = Function3DCommandOk(s, h);
-        });
-    previousPoint_ = InstallDialogRunner<PointDialogState>(
-        [this](PointDialogState s, const EditLineText& line, DocumentHost& h) {
-          Opened(Dialog::Point);
-          if (!editing) s.x = "1", s.y = "1", s.z = "1", s.minT = "0", s.maxT = "1";
-          okResult = PointCommandOk(s, line, h);
-        });
-    previousStep_ = InstallDialogRunner<StepStemDialogState>(
-        [this](StepStemDialogState s, const EditLineText& line, DocumentHost& h) {
-          Opened(Dialog::StepStem);
-          if (!editing)
-            s.function = "1", s.minX = "0", s.maxX = "1", s.segments = "4", s.showStep = true;
-          okResult = StepStemCommandOk(s, line, h);
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<Function2DDialogState>(previous2D_);
-    InstallDialogRunner<StripDialogState>(previousStrip_);
-    InstallDialogRunner<Function3DDialogState>(previous3D_);
-    InstallDialogRunner<PointDialogState>(previousPoint_);
-    InstallDialogRunner<StepStemDialogState>(previousStep_);
-    ShownWindowBase::TearDown();
-  }
   void Opened(Dialog d) { opened.push_back(d); }
 
   // The tables' untouched OK adds five points at the origin.
@@ -102,11 +52,46 @@ class EditEveryKind : public ShownWindowBase, public ::testing::WithParamInterfa
   bool editing = false;
   bool okResult = false;
   std::vector<Dialog> opened;
-  DialogRunner<Function2DDialogState> previous2D_;
-  DialogRunner<StripDialogState> previousStrip_;
-  DialogRunner<Function3DDialogState> previous3D_;
-  DialogRunner<PointDialogState> previousPoint_;
-  DialogRunner<StepStemDialogState> previousStep_;
+  ScopedDialogRunner<Function2DDialogState> runner2D_{[this](Function2DDialogState s,
+                                                             DocumentHost& h) {
+    Opened(Dialog::Function2D);
+    if (!editing)
+      s.expression = "1", s.minX = "0", s.maxX = "1", s.segmentsX = "4", s.minT = "0", s.maxT = "1";
+    okResult = Function2DCommandOk(s, h);
+  }};
+  ScopedDialogRunner<StripDialogState> stripRunner_{[this](StripDialogState s, DocumentHost& h) {
+    Opened(Dialog::Strip);
+    if (!editing)
+      s.expression = "1", s.minimum = "0", s.maximum = "1", s.segments = "4", s.minT = "0",
+      s.maxT = "1";
+    okResult = StripCommandOk(s, h);
+  }};
+  ScopedDialogRunner<Function3DDialogState> runner3D_{
+      [this](Function3DDialogState s, DocumentHost& h) {
+        Opened(Dialog::Function3D);
+        if (!editing) {
+          s.type = GetParam().surfaceType;
+          Function3DTypeChosen(s);
+          s.form = 0;
+          Function3DFormChosen(s);
+          s.expression = "1", s.minU = "0", s.maxU = "1", s.segmentsU = "4";
+          s.minV = "0", s.maxV = "1", s.segmentsV = "4", s.minT = "0", s.maxT = "1";
+        }
+        okResult = Function3DCommandOk(s, h);
+      }};
+  ScopedDialogRunner<PointDialogState> pointRunner_{
+      [this](PointDialogState s, const EditLineText& line, DocumentHost& h) {
+        Opened(Dialog::Point);
+        if (!editing) s.x = "1", s.y = "1", s.z = "1", s.minT = "0", s.maxT = "1";
+        okResult = PointCommandOk(s, line, h);
+      }};
+  ScopedDialogRunner<StepStemDialogState> stepRunner_{
+      [this](StepStemDialogState s, const EditLineText& line, DocumentHost& h) {
+        Opened(Dialog::StepStem);
+        if (!editing)
+          s.function = "1", s.minX = "0", s.maxX = "1", s.segments = "4", s.showStep = true;
+        okResult = StepStemCommandOk(s, line, h);
+      }};
 };
 
 TEST_P(EditEveryKind, PopupEditOpensItsDialogAndAnUnchangedOkKeepsTheGraph) {

@@ -11,18 +11,6 @@ namespace {
 
 class EditThroughWindow : public ShownWindowBase {
  protected:
-  void SetUp() override {
-    ShownWindowBase::SetUp();
-    previous_ = InstallDialogRunner<Function2DDialogState>(
-        [this](Function2DDialogState s, DocumentHost& host) {
-          if (!onDialog || !onDialog(s)) return;  // Cancel
-          Function2DCommandOk(s, host);
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<Function2DDialogState>(previous_);
-    ShownWindowBase::TearDown();
-  }
   // Pixels of the picture that are mostly red, mostly green.
   std::pair<int, int> RedAndGreen() {
     QApplication::processEvents();
@@ -38,7 +26,11 @@ class EditThroughWindow : public ShownWindowBase {
   }
 
   std::function<bool(Function2DDialogState&)> onDialog;
-  DialogRunner<Function2DDialogState> previous_;
+  ScopedDialogRunner<Function2DDialogState> runner_{
+      [this](Function2DDialogState s, DocumentHost& host) {
+        if (!onDialog || !onDialog(s)) return;  // Cancel
+        Function2DCommandOk(s, host);
+      }};
 };
 
 TEST_F(EditThroughWindow, PopupEditChangesGraphLineAndPicture) {
@@ -87,22 +79,14 @@ TEST_F(EditThroughWindow, PopupEditChangesGraphLineAndPicture) {
 // A point: its colour edited through the popup changes the picture; Cancel does not.
 class EditPointThroughWindow : public EditThroughWindow {
  protected:
-  void SetUp() override {
-    EditThroughWindow::SetUp();
-    previousPoint_ = InstallDialogRunner<PointDialogState>(
-        [this](PointDialogState s, const EditLineText& line, DocumentHost& host) {
-          shownPoints.push_back(s);
-          if (!onPoint || !onPoint(s)) return;  // Cancel
-          PointCommandOk(s, line, host);
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<PointDialogState>(previousPoint_);
-    EditThroughWindow::TearDown();
-  }
   std::function<bool(PointDialogState&)> onPoint;
   std::vector<PointDialogState> shownPoints;
-  DialogRunner<PointDialogState> previousPoint_;
+  ScopedDialogRunner<PointDialogState> pointRunner_{
+      [this](PointDialogState s, const EditLineText& line, DocumentHost& host) {
+        shownPoints.push_back(s);
+        if (!onPoint || !onPoint(s)) return;  // Cancel
+        PointCommandOk(s, line, host);
+      }};
 };
 
 TEST_F(EditPointThroughWindow, PopupEditRecoloursThePoint) {

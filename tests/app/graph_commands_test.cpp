@@ -17,20 +17,16 @@ using namespace curvanta;
 namespace {
 
 struct GraphCommands : ::testing::Test, MainWindowTestSetUp {
-  void SetUp() override {
-    previous = InstallDialogRunner<Function2DDialogState>(
-        [this](Function2DDialogState s, curvanta::DocumentHost& host) {
-          presets.push_back(s);
-          s.expression = expression;
-          s.minX = "-5";
-          s.maxX = "5";
-          s.segmentsX = "100";
-          Function2DCommandOk(s, host);
-        });
-  }
-  void TearDown() override { InstallDialogRunner<Function2DDialogState>(previous); }
   curvanta::ScopedMessageRecorder rec;
-  DialogRunner<Function2DDialogState> previous;
+  ScopedDialogRunner<Function2DDialogState> runner{
+      [this](Function2DDialogState s, curvanta::DocumentHost& host) {
+        presets.push_back(s);
+        s.expression = expression;
+        s.minX = "-5";
+        s.maxX = "5";
+        s.segmentsX = "100";
+        Function2DCommandOk(s, host);
+      }};
   std::vector<Function2DDialogState> presets;
   std::string expression = "sin(x)";
 };

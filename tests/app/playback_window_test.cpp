@@ -26,24 +26,6 @@ namespace {
 
 class Playback : public ShownWindowBase {
  protected:
-  void SetUp() override {
-    ShownWindowBase::SetUp();
-    previous_ = InstallDialogRunner<AnimationSettingsState>(
-        [this](const AnimationSettingsState& s) -> std::optional<AnimationSettings> {
-          shownFields.push_back(s);
-          AnimationSettingsState typed = s;
-          if (!typed_) return std::nullopt;  // Cancel
-          typed = *typed_;
-          const auto out = AcceptAnimationSettings(typed);
-          if (out.refusal) return std::nullopt;
-          return out.settings;
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<AnimationSettingsState>(previous_);
-    ShownWindowBase::TearDown();
-  }
-
   // An animated 2D graph y = (1 - t) sin(x) on [-3, 3], t from 0 to 1, in blue: its highest
   // point sinks as t grows. Listed, checked and compiled like a created graph.
   std::shared_ptr<GraphItem> AddSinkingSine() {
@@ -92,7 +74,16 @@ class Playback : public ShownWindowBase {
   std::vector<int> rows;
   std::vector<AnimationSettingsState> shownFields;
   std::optional<AnimationSettingsState> typed_;
-  DialogRunner<AnimationSettingsState> previous_;
+  ScopedDialogRunner<AnimationSettingsState> runner_{
+      [this](const AnimationSettingsState& s) -> std::optional<AnimationSettings> {
+        shownFields.push_back(s);
+        AnimationSettingsState typed = s;
+        if (!typed_) return std::nullopt;  // Cancel
+        typed = *typed_;
+        const auto out = AcceptAnimationSettings(typed);
+        if (out.refusal) return std::nullopt;
+        return out.settings;
+      }};
   ScopedMessageRecorder rec;
 };
 

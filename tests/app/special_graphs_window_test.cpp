@@ -22,24 +22,6 @@ namespace {
 
 class SpecialGraphs : public ShownWindowBase {
  protected:
-  void SetUp() override {
-    ShownWindowBase::SetUp();
-    previousPoint_ = InstallDialogRunner<PointDialogState>(
-        [this](PointDialogState s, const EditLineText& line, DocumentHost& h) {
-          typePoint(s);
-          EXPECT_TRUE(PointCommandOk(s, line, h));
-        });
-    previousStep_ = InstallDialogRunner<StepStemDialogState>(
-        [this](StepStemDialogState s, const EditLineText& line, DocumentHost& h) {
-          typeStep(s);
-          EXPECT_TRUE(StepStemCommandOk(s, line, h));
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<PointDialogState>(previousPoint_);
-    InstallDialogRunner<StepStemDialogState>(previousStep_);
-    ShownWindowBase::TearDown();
-  }
 
   // A plot of sin(x) on [-3, 3] in 12 segments: steps green, stems blue with red heads.
   void AddSinePlot(bool step, bool stem) {
@@ -57,8 +39,16 @@ class SpecialGraphs : public ShownWindowBase {
 
   std::function<void(PointDialogState&)> typePoint;
   std::function<void(StepStemDialogState&)> typeStep;
-  DialogRunner<PointDialogState> previousPoint_;
-  DialogRunner<StepStemDialogState> previousStep_;
+  ScopedDialogRunner<PointDialogState> pointRunner_{
+      [this](PointDialogState s, const EditLineText& line, DocumentHost& h) {
+        typePoint(s);
+        EXPECT_TRUE(PointCommandOk(s, line, h));
+      }};
+  ScopedDialogRunner<StepStemDialogState> stepRunner_{
+      [this](StepStemDialogState s, const EditLineText& line, DocumentHost& h) {
+        typeStep(s);
+        EXPECT_TRUE(StepStemCommandOk(s, line, h));
+      }};
   ScopedMessageRecorder rec;
 };
 

@@ -17,17 +17,6 @@ using namespace curvanta;
 namespace {
 
 struct SurfaceCommands : ::testing::Test, MainWindowTestSetUp {
-  void SetUp() override {
-    // Every dialog is cancelled; only its preset is kept.
-    previousStrip = InstallDialogRunner<StripDialogState>(
-        [this](StripDialogState s, DocumentHost&) { opened.push_back({0, s.coordSystem, s.animated}); });
-    previous3D = InstallDialogRunner<Function3DDialogState>(
-        [this](Function3DDialogState s, DocumentHost&) { opened.push_back({1, s.coordSystem, s.animated}); });
-  }
-  void TearDown() override {
-    InstallDialogRunner<StripDialogState>(previousStrip);
-    InstallDialogRunner<Function3DDialogState>(previous3D);
-  }
   struct Opened {
     int dialog;  // 0 strip, 1 3D function
     int system;
@@ -35,8 +24,14 @@ struct SurfaceCommands : ::testing::Test, MainWindowTestSetUp {
     bool operator==(const Opened&) const = default;
   };
   ScopedMessageRecorder rec;
-  DialogRunner<StripDialogState> previousStrip;
-  DialogRunner<Function3DDialogState> previous3D;
+  // Every dialog is cancelled; only its preset is kept.
+  ScopedDialogRunner<StripDialogState> stripRunner{[this](StripDialogState s, DocumentHost&) {
+    opened.push_back({0, s.coordSystem, s.animated});
+  }};
+  ScopedDialogRunner<Function3DDialogState> runner3D{
+      [this](Function3DDialogState s, DocumentHost&) {
+        opened.push_back({1, s.coordSystem, s.animated});
+      }};
   std::vector<Opened> opened;
 };
 

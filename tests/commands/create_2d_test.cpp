@@ -1,48 +1,33 @@
 // The 2D create commands: presets handed to the dialog, the animated prelude, and the line
 // appended and checked after a successful OK.
+#include "commands/create_2d.h"
+
 #include <gtest/gtest.h>
 
-#include "commands/create_2d.h"
 #include "common/globals.h"
 #include "dialogs/function/function_2d_ok.h"
-#include "support/fake_host.h"
 #include "scene/axes_settings.h"
 #include "scene/scene_globals.h"
+#include "support/fake_host.h"
+#include "support/fresh_globals.h"
+#include "support/typing_dialog.h"
 
 using namespace curvanta;
 
 namespace {
 
-class Create2D : public ::testing::Test {
+class Create2D : public FreshGlobalsTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    ResetSceneGlobals();
-    previous_ = InstallDialogRunner<Function2DDialogState>(
-        [this](Function2DDialogState preset, curvanta::DocumentHost& h) {
-          presets.push_back(preset);
-          if (!fill) return;  // Cancel
-          fill(preset);
-          okResult = Function2DCommandOk(preset, h);
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<Function2DDialogState>(previous_);
-    ResetGlobals();
-    ResetSceneGlobals();
-  }
   curvanta::ScopedMessageRecorder rec;
   FakeHost host;
-  std::vector<Function2DDialogState> presets;
-  std::function<void(Function2DDialogState&)> fill;
   bool okResult = false;
-  DialogRunner<Function2DDialogState> previous_;
+  TypingDialog<Function2DDialogState> dialog{Function2DCommandOk, okResult};
 };
 
 TEST_F(Create2D, CartesianAddsOneCheckedLine) {
   ViewScene.RotYaw = 30;
   host.lines = {{"二维曲线  y=x", false}};  // a graph line already there, unchecked
-  fill = [](Function2DDialogState& s) {
+  dialog.type = [](Function2DDialogState& s) {
     s.expression = "sin(x)";
     s.minX = "-5";
     s.maxX = "5";
@@ -55,9 +40,9 @@ TEST_F(Create2D, CartesianAddsOneCheckedLine) {
   DocScene.FunSurfs.Add(other);
   EditMode = true;
   mnuDraw2DCart_Click(host);
-  ASSERT_EQ(presets.size(), 1u);
-  EXPECT_EQ(presets[0].caption, "二维函数图形属性");
-  EXPECT_EQ(presets[0].coordIndex, 0);
+  ASSERT_EQ(dialog.presets.size(), 1u);
+  EXPECT_EQ(dialog.presets[0].caption, "二维函数图形属性");
+  EXPECT_EQ(dialog.presets[0].coordIndex, 0);
   EXPECT_TRUE(okResult);
   ASSERT_EQ(host.lines.size(), 2u);
   EXPECT_EQ(host.lines[1].text, "二维曲线  y=sin(x)");
@@ -68,7 +53,7 @@ TEST_F(Create2D, CartesianAddsOneCheckedLine) {
 }
 
 TEST_F(Create2D, PolarLettersFollowTheCommand) {
-  fill = [](Function2DDialogState& s) {
+  dialog.type = [](Function2DDialogState& s) {
     s.coordIndex = 0;  // the user switched to Cartesian
     ApplyCoordinateSystem(s);
     s.expression = "1+cos(x)";
@@ -103,7 +88,7 @@ TEST_F(Create2D, AnimatedPreludeReadsTheOptionFields) {
                         {"0", "abc", 1, 1, 1000},        // taken into 1..1000
                         {"5000", "2000", 1000, 1000, 1}};
   for (const auto& c : cases) {
-    presets.clear();
+    dialog.presets.clear();
     DocAxes().BetterFonts = true;
     host.optionFields = {c.frames, c.speed};
     mnuAniCur2DCart_Click(host);  // cancelled
@@ -111,16 +96,16 @@ TEST_F(Create2D, AnimatedPreludeReadsTheOptionFields) {
     EXPECT_EQ(AnimSpeed, c.fps) << c.speed;
     EXPECT_EQ(host.timerInterval, c.interval) << c.speed;
     EXPECT_FALSE(DocAxes().BetterFonts);
-    ASSERT_EQ(presets.size(), 1u);
-    EXPECT_EQ(presets[0].segmentsT, std::to_string(c.count));
-    EXPECT_FALSE(presets[0].segmentsTEditable);
-    EXPECT_EQ(presets[0].caption, "二维函数图形动画属性");
+    ASSERT_EQ(dialog.presets.size(), 1u);
+    EXPECT_EQ(dialog.presets[0].segmentsT, std::to_string(c.count));
+    EXPECT_FALSE(dialog.presets[0].segmentsTEditable);
+    EXPECT_EQ(dialog.presets[0].caption, "二维函数图形动画属性");
   }
   EXPECT_TRUE(host.lines.empty());
 }
 
 TEST_F(Create2D, AnimatedGraphGetsTheAnimationLine) {
-  fill = [](Function2DDialogState& s) {
+  dialog.type = [](Function2DDialogState& s) {
     s.formIndex = 1;
     ApplyForm(s);
     s.expression = "cos(u+t)";

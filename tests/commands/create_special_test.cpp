@@ -11,37 +11,15 @@
 #include "scene/axes_settings.h"
 #include "scene/scene_globals.h"
 #include "support/fake_host.h"
+#include "support/fresh_globals.h"
+#include "support/typing_dialog.h"
 
 using namespace curvanta;
 
 namespace {
 
-class CreateSpecial : public ::testing::Test {
+class CreateSpecial : public FreshGlobalsTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    ResetSceneGlobals();
-    previousPoint_ = InstallDialogRunner<PointDialogState>(
-        [this](PointDialogState preset, const EditLineText& line, DocumentHost& h) {
-          pointPresets.push_back(preset);
-          if (!typePoint) return;  // Cancel
-          typePoint(preset);
-          ok = PointCommandOk(preset, line, h);
-        });
-    previousStep_ = InstallDialogRunner<StepStemDialogState>(
-        [this](StepStemDialogState preset, const EditLineText& line, DocumentHost& h) {
-          stepPresets.push_back(preset);
-          if (!typeStep) return;
-          typeStep(preset);
-          ok = StepStemCommandOk(preset, line, h);
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<PointDialogState>(previousPoint_);
-    InstallDialogRunner<StepStemDialogState>(previousStep_);
-    ResetGlobals();
-    ResetSceneGlobals();
-  }
   void Rotation(float roll, float pitch, float yaw) {
     EXPECT_EQ(ViewScene.RotRoll, roll);
     EXPECT_EQ(ViewScene.RotPitch, pitch);
@@ -50,13 +28,9 @@ class CreateSpecial : public ::testing::Test {
 
   ScopedMessageRecorder rec;
   FakeHost host;
-  std::vector<PointDialogState> pointPresets;
-  std::vector<StepStemDialogState> stepPresets;
-  std::function<void(PointDialogState&)> typePoint;
-  std::function<void(StepStemDialogState&)> typeStep;
   bool ok = false;
-  DialogRunner<PointDialogState> previousPoint_;
-  DialogRunner<StepStemDialogState> previousStep_;
+  TypingDialog<PointDialogState> point{PointCommandOk, ok};
+  TypingDialog<StepStemDialogState> step{StepStemCommandOk, ok};
 };
 
 }  // namespace
@@ -81,7 +55,7 @@ TEST_F(CreateSpecial, PointLinesAndRotationsByDocument) {
     host = FakeHost{};
     GraphMode = c.mode;
     ViewScene.RotYaw = 10;
-    typePoint = [&](PointDialogState& s) {
+    point.type = [&](PointDialogState& s) {
       PointCoordChosen(s, c.coordIndex, c.mode);
       s.x = "1", s.y = "2", s.z = "3";
     };
@@ -94,24 +68,24 @@ TEST_F(CreateSpecial, PointLinesAndRotationsByDocument) {
     Rotation(0, c.pitch, c.yaw);
     EXPECT_FALSE(EditMode);
   }
-  EXPECT_EQ(pointPresets[0].caption, "点属性");
-  EXPECT_FALSE(pointPresets[0].animated);
+  EXPECT_EQ(point.presets[0].caption, "点属性");
+  EXPECT_FALSE(point.presets[0].animated);
 }
 
 TEST_F(CreateSpecial, AnimatedPointTakesTheOptionsAndListsWithThreeBlanks) {
   GraphMode = 1;
   host.optionFields = {"20", "5"};
   DocAxes().BetterFonts = true;
-  typePoint = [](PointDialogState& s) { s.x = "t", s.y = "0", s.minT = "-1", s.maxT = "1"; };
+  point.type = [](PointDialogState& s) { s.x = "t", s.y = "0", s.minT = "-1", s.maxT = "1"; };
   mnuAniPoint_Click(host);
   EXPECT_EQ(AnimFrameCount, 20);
   EXPECT_EQ(AnimSpeed, 5);
   EXPECT_EQ(host.timerInterval, 200);
   EXPECT_FALSE(DocAxes().BetterFonts);
-  ASSERT_EQ(pointPresets.size(), 1u);
-  EXPECT_TRUE(pointPresets[0].animated);
-  EXPECT_EQ(pointPresets[0].tSegments, "20");
-  EXPECT_FALSE(pointPresets[0].tSegmentsEnabled);
+  ASSERT_EQ(point.presets.size(), 1u);
+  EXPECT_TRUE(point.presets[0].animated);
+  EXPECT_EQ(point.presets[0].tSegments, "20");
+  EXPECT_FALSE(point.presets[0].tSegmentsEnabled);
   ASSERT_EQ(host.lines.size(), 1u);
   EXPECT_EQ(host.lines[0].text, "点动画   x=t, y=0");
   EXPECT_EQ(host.playbackEnabled, 1);
@@ -140,15 +114,15 @@ TEST_F(CreateSpecial, CancelChangesNothingButTheAnimatedPrelude) {
 
 TEST_F(CreateSpecial, StepAndStemListTheirCommandsLabelWhateverTheFlags) {
   GraphMode = 2;
-  typeStep = [](StepStemDialogState& s) {
+  step.type = [](StepStemDialogState& s) {
     s.function = "sin(x)", s.minX = "-3", s.maxX = "3", s.segments = "12";
     s.showStep = s.showStem = true;
   };
   mnuDrawStep_Click(host);
   mnuDrawHcg_Click(host);
-  ASSERT_EQ(stepPresets.size(), 2u);
-  EXPECT_EQ(stepPresets[0].caption, "阶梯图");
-  EXPECT_EQ(stepPresets[1].caption, "火柴杆图");
+  ASSERT_EQ(step.presets.size(), 2u);
+  EXPECT_EQ(step.presets[0].caption, "阶梯图");
+  EXPECT_EQ(step.presets[1].caption, "火柴杆图");
   ASSERT_EQ(host.lines.size(), 2u);
   EXPECT_EQ(host.lines[0].text, "阶梯图  y=sin(x)");
   EXPECT_EQ(host.lines[1].text, "火柴杆图  y=sin(x)");
@@ -159,25 +133,25 @@ TEST_F(CreateSpecial, StepAndStemListTheirCommandsLabelWhateverTheFlags) {
 
 TEST_F(CreateSpecial, EditingReplacesTheLineInPlace) {
   GraphMode = 1;
-  typeStep = [](StepStemDialogState& s) {
+  step.type = [](StepStemDialogState& s) {
     s.function = "sin(x)", s.minX = "-3", s.maxX = "3", s.segments = "12";  // no flag ticked
   };
   mnuDrawHcg_Click(host);
-  typePoint = [](PointDialogState& s) { s.x = "1", s.y = "2"; };
+  point.type = [](PointDialogState& s) { s.x = "1", s.y = "2"; };
   mnuDrawPoint_Click(host);
   ASSERT_EQ(host.lines.size(), 2u);
   // The stem plot without flags keeps its stem label; the point gets its edit text.
   host.current = 0;
-  typeStep = [](StepStemDialogState& s) { s.function = "cos(x)"; };
+  step.type = [](StepStemDialogState& s) { s.function = "cos(x)"; };
   mnuFunEdit_Click(host);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(stepPresets.back().caption, "特殊图形的属性");
-  EXPECT_EQ(stepPresets.back().function, "sin(x)");
+  EXPECT_EQ(step.presets.back().caption, "特殊图形的属性");
+  EXPECT_EQ(step.presets.back().function, "sin(x)");
   EXPECT_EQ(host.lines[0].text, "火柴杆图  y=cos(x)");
   host.current = 1;
-  typePoint = [](PointDialogState& s) { s.y = "5"; };
+  point.type = [](PointDialogState& s) { s.y = "5"; };
   mnuFunEdit_Click(host);
-  EXPECT_EQ(pointPresets.back().x, "1");
+  EXPECT_EQ(point.presets.back().x, "1");
   EXPECT_EQ(host.lines[1].text, "点  x=1, y=5");
   EXPECT_EQ(DocScene.FunSurfs.Item(2)->ExpressZ, "5");
   EXPECT_EQ(DocScene.FunSurfs.Count(), 2);

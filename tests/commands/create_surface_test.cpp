@@ -15,47 +15,20 @@
 #include "scene/light.h"
 #include "scene/scene_globals.h"
 #include "support/fake_host.h"
+#include "support/fresh_globals.h"
+#include "support/typing_dialog.h"
 
 using namespace curvanta;
 
 namespace {
 
-class CreateSurface : public ::testing::Test {
+class CreateSurface : public FreshGlobalsTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    ResetSceneGlobals();
-    previousStrip_ = InstallDialogRunner<StripDialogState>(
-        [this](StripDialogState preset, DocumentHost& h) {
-          stripPresets.push_back(preset);
-          if (!fillStrip) return;  // Cancel
-          fillStrip(preset);
-          ok = StripCommandOk(preset, h);
-        });
-    previous3D_ = InstallDialogRunner<Function3DDialogState>(
-        [this](Function3DDialogState preset, DocumentHost& h) {
-          presets3D.push_back(preset);
-          if (!fill3D) return;  // Cancel
-          fill3D(preset);
-          ok = Function3DCommandOk(preset, h);
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<StripDialogState>(previousStrip_);
-    InstallDialogRunner<Function3DDialogState>(previous3D_);
-    ResetGlobals();
-    ResetSceneGlobals();
-  }
-
   ScopedMessageRecorder rec;
   FakeHost host;
-  std::vector<StripDialogState> stripPresets;
-  std::vector<Function3DDialogState> presets3D;
-  std::function<void(StripDialogState&)> fillStrip;
-  std::function<void(Function3DDialogState&)> fill3D;
   bool ok = false;
-  DialogRunner<StripDialogState> previousStrip_;
-  DialogRunner<Function3DDialogState> previous3D_;
+  TypingDialog<StripDialogState> strip{StripCommandOk, ok};
+  TypingDialog<Function3DDialogState> dialog3D{Function3DCommandOk, ok};
 };
 
 void StripRange(StripDialogState& s) {
@@ -96,7 +69,7 @@ TEST_F(CreateSurface, StripLinesFollowTheCommand) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    fillStrip = [&c](StripDialogState& s) {
+    strip.type = [&c](StripDialogState& s) {
       if (c.switchSystem) {
         s.coordSystem = 1 - s.coordSystem;
         StripSystemChosen(s);
@@ -147,7 +120,7 @@ TEST_F(CreateSurface, Function3DLinesForEachSystem) {
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    fill3D = [&c](Function3DDialogState& s) {
+    dialog3D.type = [&c](Function3DDialogState& s) {
       s.type = c.type;
       Function3DTypeChosen(s);
       s.form = c.form;
@@ -197,14 +170,14 @@ TEST_F(CreateSurface, CancelChangesNothingButThePrelude) {
   }
   EXPECT_EQ(AnimFrameCount, 20);
   EXPECT_EQ(AnimSpeed, 16);
-  ASSERT_EQ(stripPresets.size(), 4u);
-  ASSERT_EQ(presets3D.size(), 6u);
+  ASSERT_EQ(strip.presets.size(), 4u);
+  ASSERT_EQ(dialog3D.presets.size(), 6u);
   // The animated dialogs show the frame count in their disabled t steps field.
-  EXPECT_EQ(stripPresets[2].stepsT, "20");
-  EXPECT_FALSE(stripPresets[2].stepsTEnabled);
-  EXPECT_EQ(presets3D[5].stepsT, "20");
-  EXPECT_EQ(presets3D[5].caption, "三维函数图形动画属性");
-  EXPECT_EQ(presets3D[4].coordSystem, 1);
+  EXPECT_EQ(strip.presets[2].stepsT, "20");
+  EXPECT_FALSE(strip.presets[2].stepsTEnabled);
+  EXPECT_EQ(dialog3D.presets[5].stepsT, "20");
+  EXPECT_EQ(dialog3D.presets[5].caption, "三维函数图形动画属性");
+  EXPECT_EQ(dialog3D.presets[4].coordSystem, 1);
 }
 
 }  // namespace

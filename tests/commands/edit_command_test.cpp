@@ -1,12 +1,13 @@
 // The edit command: the warning without a current line, the dispatch by document and graph
 // kind, the 2D function dialog filled from a graph, and what OK, a refused OK and Cancel
 // leave in the graph and its line.
+#include "commands/edit_command.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <functional>
 
-#include "commands/edit_command.h"
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "dialogs/function/function_2d_accept.h"
@@ -14,7 +15,9 @@
 #include "dialogs/function/function_2d_ok.h"
 #include "scene/scene_globals.h"
 #include "support/fake_host.h"
+#include "support/fresh_globals.h"
 #include "support/graph_settings.h"
+#include "support/typing_dialog.h"
 
 using namespace curvanta;
 
@@ -67,24 +70,11 @@ Function2DDialogState Rich(bool polar, bool animated, int form) {
   return s;
 }
 
-class EditCommand : public ::testing::Test {
+class EditCommand : public FreshGlobalsTest {
  protected:
   void SetUp() override {
-    ResetGlobals();
-    ResetSceneGlobals();
+    FreshGlobalsTest::SetUp();
     GraphMode = 1;
-    previous_ = InstallDialogRunner<Function2DDialogState>(
-        [this](Function2DDialogState preset, DocumentHost& h) {
-          presets.push_back(preset);
-          if (!change) return;  // Cancel
-          change(preset);
-          okResult = Function2DCommandOk(preset, h);
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<Function2DDialogState>(previous_);
-    ResetGlobals();
-    ResetSceneGlobals();
   }
   // Adds a graph as the create commands do: a new item and its checked line.
   std::shared_ptr<GraphItem> Add(Function2DDialogState s) {
@@ -101,14 +91,12 @@ class EditCommand : public ::testing::Test {
 
   ScopedMessageRecorder rec;
   FakeHost host;
-  std::vector<Function2DDialogState> presets;
-  std::function<void(Function2DDialogState&)> change;  // empty: Cancel
   bool okResult = false;
-  DialogRunner<Function2DDialogState> previous_;
+  TypingDialog<Function2DDialogState> dialog{Function2DCommandOk, okResult};
 };
 
 TEST_F(EditCommand, UnchangedOkKeepsEveryFormSystemAndMode) {
-  change = [](Function2DDialogState&) {};
+  dialog.type = [](Function2DDialogState&) {};
   for (bool animated : {false, true}) {
     for (bool polar : {false, true}) {
       for (int form = 0; form < 4; ++form) {
@@ -116,15 +104,15 @@ TEST_F(EditCommand, UnchangedOkKeepsEveryFormSystemAndMode) {
                      "form " + std::to_string(form));
         ResetSceneGlobals();
         host.lines.clear();
-        presets.clear();
+        dialog.presets.clear();
         auto graph = Add(Rich(polar, animated, form));
         ASSERT_TRUE(graph) << (rec.recorder.messages.empty() ? "" : rec.recorder.messages.back().text);
         const GraphItem before = *graph;
         const std::string line = host.lines[0].text;
         const int rebuilds = host.rebuilds;
         Edit(0);
-        ASSERT_EQ(presets.size(), 1u);
-        const Function2DDialogState& shown = presets[0];
+        ASSERT_EQ(dialog.presets.size(), 1u);
+        const Function2DDialogState& shown = dialog.presets[0];
         EXPECT_EQ(shown.caption, "二维函数图形属性");  // the still caption in every variant
         EXPECT_EQ(shown.formIndex, form);
         EXPECT_EQ(shown.animated, animated);
@@ -204,7 +192,7 @@ TEST_F(EditCommand, OneChangedFieldChangesThatPropertyAndTheLine) {
     const GraphItem before = *graph;
     const std::string line = host.lines[0].text;
     const int rebuilds = host.rebuilds;
-    change = c.change;
+    dialog.type = c.change;
     Edit(0);
     ASSERT_TRUE(okResult);
     EXPECT_EQ(SettingsDiff(before, *graph), c.properties);
@@ -220,14 +208,14 @@ TEST_F(EditCommand, CancelAndRefusedOkChangeNothing) {
   const std::string line = host.lines[0].text;
   const int rebuilds = host.rebuilds;
 
-  change = nullptr;  // Cancel
+  dialog.type = nullptr;  // Cancel
   Edit(0);
-  EXPECT_EQ(presets.size(), 1u);
+  EXPECT_EQ(dialog.presets.size(), 1u);
   EXPECT_EQ(SettingsDiff(before, *graph), std::vector<std::string>{});
   EXPECT_EQ(host.lines[0].text, line);
   EXPECT_EQ(host.rebuilds, rebuilds);
 
-  change = [](Function2DDialogState& s) {
+  dialog.type = [](Function2DDialogState& s) {
     s.expression = "sin(x";
     s.curve.colour = 0x00FF00;
   };
@@ -242,7 +230,7 @@ TEST_F(EditCommand, CancelAndRefusedOkChangeNothing) {
 TEST_F(EditCommand, NoTickedCurrentLineWarnsAndOpensNothing) {
   auto graph = Add(Rich(false, false, 0));
   ASSERT_TRUE(graph);
-  change = [](Function2DDialogState&) {};
+  dialog.type = [](Function2DDialogState&) {};
   for (int line : {-1, 0}) {
     SCOPED_TRACE(line);
     host.lines[0].checked = line == -1;  // line 0 current but not ticked
@@ -252,7 +240,7 @@ TEST_F(EditCommand, NoTickedCurrentLineWarnsAndOpensNothing) {
     EXPECT_EQ(rec.recorder.messages[0].text, "请先选择一个函数");
     EXPECT_EQ(rec.recorder.messages[0].title, "警告");
     EXPECT_EQ(rec.recorder.messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(presets.empty());
+    EXPECT_TRUE(dialog.presets.empty());
     EXPECT_FALSE(EditMode);
   }
 }
@@ -260,7 +248,7 @@ TEST_F(EditCommand, NoTickedCurrentLineWarnsAndOpensNothing) {
 TEST_F(EditCommand, KindsWithoutADialogOpenNothingSilently) {
   auto graph = Add(Rich(false, false, 0));
   ASSERT_TRUE(graph);
-  change = [](Function2DDialogState&) {};
+  dialog.type = [](Function2DDialogState&) {};
   struct Case {
     int32_t mode, type, form;
   } cases[] = {{1, GraphKind::TwoCurves, 2}, {2, GraphKind::Function2D, 2}, {1, GraphKind::Function2D, 7}};
@@ -271,7 +259,7 @@ TEST_F(EditCommand, KindsWithoutADialogOpenNothingSilently) {
     graph->FunForm = c.form;
     EditMode = false;
     Edit(0);
-    EXPECT_TRUE(presets.empty()) << c.mode << "/" << c.type;
+    EXPECT_TRUE(dialog.presets.empty()) << c.mode << "/" << c.type;
     EXPECT_TRUE(rec.recorder.messages.empty());
     EXPECT_TRUE(EditMode);
   }
@@ -287,12 +275,12 @@ TEST_F(EditCommand, DecimalCommaLocaleWritesAndReadsBackPoints) {
   s.maxX = "1.5";
   auto graph = Add(s);
   ASSERT_TRUE(graph);
-  change = [](Function2DDialogState&) {};
+  dialog.type = [](Function2DDialogState&) {};
   Edit(0);
   std::setlocale(LC_ALL, saved.c_str());
-  ASSERT_EQ(presets.size(), 1u);
-  EXPECT_EQ(presets[0].maxX, "1.5");
-  EXPECT_EQ(presets[0].integral.to, "1.5");
+  ASSERT_EQ(dialog.presets.size(), 1u);
+  EXPECT_EQ(dialog.presets[0].maxX, "1.5");
+  EXPECT_EQ(dialog.presets[0].integral.to, "1.5");
   EXPECT_TRUE(okResult);
   EXPECT_EQ(graph->MaxV, 1.5f);
 }

@@ -14,6 +14,7 @@
 #include "dialogs/data/step_stem_dialog.h"
 #include "scene/scene_globals.h"
 #include "support/fake_host.h"
+#include "support/fresh_globals.h"
 #include "support/graph_settings.h"
 
 using namespace curvanta;
@@ -22,30 +23,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class EditSpecial : public ::testing::Test {
+class EditSpecial : public FreshGlobalsTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    ResetSceneGlobals();
-    previousPoint_ = InstallDialogRunner<PointDialogState>(
-        [this](PointDialogState preset, const EditLineText& line, DocumentHost& h) {
-          pointShown.push_back(preset);
-          if (!onPoint || !onPoint(preset)) return;  // Cancel
-          okResult = PointCommandOk(preset, line, h);
-        });
-    previousStep_ = InstallDialogRunner<StepStemDialogState>(
-        [this](StepStemDialogState preset, const EditLineText& line, DocumentHost& h) {
-          stepShown.push_back(preset);
-          if (!onStep || !onStep(preset)) return;
-          okResult = StepStemCommandOk(preset, line, h);
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<PointDialogState>(previousPoint_);
-    InstallDialogRunner<StepStemDialogState>(previousStep_);
-    ResetGlobals();
-    ResetSceneGlobals();
-  }
   void Fresh(int32_t mode) {
     ResetSceneGlobals();
     host = FakeHost{};
@@ -80,8 +59,18 @@ class EditSpecial : public ::testing::Test {
   std::function<bool(PointDialogState&)> onPoint;    // empty or false: Cancel
   std::function<bool(StepStemDialogState&)> onStep;  // empty or false: Cancel
   bool okResult = false;
-  DialogRunner<PointDialogState> previousPoint_;
-  DialogRunner<StepStemDialogState> previousStep_;
+  ScopedDialogRunner<PointDialogState> pointRunner_{
+      [this](PointDialogState preset, const EditLineText& line, DocumentHost& h) {
+        pointShown.push_back(preset);
+        if (!onPoint || !onPoint(preset)) return;  // Cancel
+        okResult = PointCommandOk(preset, line, h);
+      }};
+  ScopedDialogRunner<StepStemDialogState> stepRunner_{
+      [this](StepStemDialogState preset, const EditLineText& line, DocumentHost& h) {
+        stepShown.push_back(preset);
+        if (!onStep || !onStep(preset)) return;
+        okResult = StepStemCommandOk(preset, line, h);
+      }};
 };
 
 struct PointCase {

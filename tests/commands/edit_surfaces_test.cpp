@@ -15,6 +15,7 @@
 #include "dialogs/function/strip_ok.h"
 #include "scene/scene_globals.h"
 #include "support/fake_host.h"
+#include "support/fresh_globals.h"
 #include "support/graph_settings.h"
 
 using namespace curvanta;
@@ -32,30 +33,8 @@ void Look(SurfaceLook& look, int32_t fillStyle) {
   look.smoothness = 1;
 }
 
-class EditSurfaces : public ::testing::Test {
+class EditSurfaces : public FreshGlobalsTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    ResetSceneGlobals();
-    previousStrip_ = InstallDialogRunner<StripDialogState>(
-        [this](StripDialogState s, DocumentHost& h) {
-          ++opened;
-          stripShown = s;
-          okResult = StripCommandOk(s, h);
-        });
-    previous3D_ = InstallDialogRunner<Function3DDialogState>(
-        [this](Function3DDialogState s, DocumentHost& h) {
-          ++opened;
-          shown3D = s;
-          okResult = Function3DCommandOk(s, h);
-        });
-  }
-  void TearDown() override {
-    InstallDialogRunner<StripDialogState>(previousStrip_);
-    InstallDialogRunner<Function3DDialogState>(previous3D_);
-    ResetGlobals();
-    ResetSceneGlobals();
-  }
   // Edits the one graph of the document unchanged and returns the settings that differ.
   std::vector<std::string> EditUnchanged(std::string line) {
     auto graph = DocScene.FunSurfs.Item(1);
@@ -77,8 +56,17 @@ class EditSurfaces : public ::testing::Test {
   bool okResult = false;
   StripDialogState stripShown;
   Function3DDialogState shown3D;
-  DialogRunner<StripDialogState> previousStrip_;
-  DialogRunner<Function3DDialogState> previous3D_;
+  ScopedDialogRunner<StripDialogState> stripRunner_{[this](StripDialogState s, DocumentHost& h) {
+    ++opened;
+    stripShown = s;
+    okResult = StripCommandOk(s, h);
+  }};
+  ScopedDialogRunner<Function3DDialogState> runner3D_{
+      [this](Function3DDialogState s, DocumentHost& h) {
+        ++opened;
+        shown3D = s;
+        okResult = Function3DCommandOk(s, h);
+      }};
 };
 
 TEST_F(EditSurfaces, StripsComeBackUnchanged) {

@@ -62,13 +62,13 @@ TEST_F(DialogRunnerTest, AnInstalledRunnerTakesThePresetAndIsPutBack) {
       seen.push_back(preset.text);
       EXPECT_EQ(&h, &host);
     });
-    OpenGraphDialog<ScriptedDialog>(NoteState{"first"}, CommandOk, host, nullptr);
+    OpenGraphDialog<ScriptedDialog>(NoteState{"first"}, CommandOk, OnCancel::Repaint, host);
     {
       ScopedDialogRunner<NoteState> inner(
           [&](NoteState preset, DocumentHost&) { seen.push_back("inner " + preset.text); });
-      OpenGraphDialog<ScriptedDialog>(NoteState{"second"}, CommandOk, host, nullptr);
+      OpenGraphDialog<ScriptedDialog>(NoteState{"second"}, CommandOk, OnCancel::Repaint, host);
     }
-    OpenGraphDialog<ScriptedDialog>(NoteState{"third"}, CommandOk, host, nullptr);
+    OpenGraphDialog<ScriptedDialog>(NoteState{"third"}, CommandOk, OnCancel::Repaint, host);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"first", "inner second", "third"}));
   EXPECT_TRUE(ScriptedDialog::made.empty());
@@ -76,7 +76,7 @@ TEST_F(DialogRunnerTest, AnInstalledRunnerTakesThePresetAndIsPutBack) {
   EXPECT_EQ(host.refreshes, 0);
 
   // With every guard gone the dialog itself runs again.
-  OpenGraphDialog<ScriptedDialog>(NoteState{"fourth"}, CommandOk, host, nullptr);
+  OpenGraphDialog<ScriptedDialog>(NoteState{"fourth"}, CommandOk, OnCancel::Repaint, host);
   EXPECT_EQ(ScriptedDialog::made, (std::vector<std::string>{"fourth"}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(DialogRunnerTest, InstallingReturnsTheRunnerItReplaces) {
   ASSERT_TRUE(mine);
   mine(NoteState{}, host);
   EXPECT_EQ(calls, 1);
-  OpenGraphDialog<ScriptedDialog>(NoteState{"shown"}, CommandOk, host, nullptr);
+  OpenGraphDialog<ScriptedDialog>(NoteState{"shown"}, CommandOk, OnCancel::Repaint, host);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(ScriptedDialog::made.size(), 1u);
 }
@@ -110,7 +110,7 @@ TEST_F(DialogRunnerTest, TheDialogRunsTheOpenersOkAndCancelRepaintsWhenAsked) {
     SetUp();
     host = FakeHost{};
     ScriptedDialog::pressOk = c.pressOk;
-    OpenGraphDialog<ScriptedDialog>(NoteState{c.text}, CommandOk, host, nullptr, c.onCancel);
+    OpenGraphDialog<ScriptedDialog>(NoteState{c.text}, CommandOk, c.onCancel, host);
     EXPECT_EQ(ScriptedDialog::made, (std::vector<std::string>{c.text})) << c.text;
     EXPECT_EQ(commandOks, c.pressOk ? 1 : 0) << c.text;
     EXPECT_EQ(host.lineCount(), c.pressOk ? 1 : 0) << c.text;  // OK reached the opener's host

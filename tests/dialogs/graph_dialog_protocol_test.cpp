@@ -4,23 +4,16 @@
 
 #include "common/globals.h"
 #include "dialogs/function/function_2d_ok.h"
-#include "support/fake_host.h"
 #include "scene/scene_globals.h"
+#include "support/fake_host.h"
+#include "support/fresh_globals.h"
 
 using namespace curvanta;
 
 namespace {
 
-class Protocol : public ::testing::Test {
+class Protocol : public FreshGlobalsTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    ResetSceneGlobals();
-  }
-  void TearDown() override {
-    ResetGlobals();
-    ResetSceneGlobals();
-  }
   static Function2DDialogState Explicit(const std::string& f, const std::string& lo, const std::string& hi) {
     Function2DDialogState s = Function2DPresetForCreate(false, false, AnimFrameCount);
     s.expression = f;

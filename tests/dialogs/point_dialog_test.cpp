@@ -1,12 +1,14 @@
 // The point and animated point dialogs on their state: what the openers show in each kind
 // of document, the relabelling, and OK's refusals and built items.
+#include "dialogs/data/point_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "common/globals.h"
-#include "dialogs/data/point_dialog.h"
 #include "dialogs/data/point_dialog_state.h"
 #include "scene/scene_globals.h"
 #include "support/fake_host.h"
+#include "support/fresh_globals.h"
 
 using namespace curvanta;
 
@@ -200,16 +202,11 @@ TEST(PointDialogAccept, AnimatedRefusalsAndBuiltPoints) {
   EXPECT_TRUE(AcceptPointDialog(s, 1, 1).playbackEnabled);
 }
 
-class PointOk : public ::testing::Test {
+class PointOk : public FreshGlobalsTest {
  protected:
   void SetUp() override {
-    ResetGlobals();
-    ResetSceneGlobals();
+    FreshGlobalsTest::SetUp();
     GraphMode = 1;
-  }
-  void TearDown() override {
-    ResetGlobals();
-    ResetSceneGlobals();
   }
   ScopedMessageRecorder rec;
   FakeHost host;

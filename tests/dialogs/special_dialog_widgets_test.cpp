@@ -3,6 +3,7 @@
 // it back, and what the user does with them reaches the state.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,11 +12,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <functional>
+#include <optional>
 
 #include "common/ui/ok_cancel_row.h"
 #include "dialogs/data/point_dialog.h"
 #include "dialogs/data/step_stem_dialog.h"
 #include "scene/ui/swatch.h"
+#include "support/fake_host.h"
 
 using namespace curvanta;
 
@@ -333,4 +338,66 @@ TEST(StepStemDialogWidgets, StateShownGivenBackAndChangedByTheUser) {
   expected.stemBodyWidth = "8";
   expected.stemHeadSymbolIndex = 1;
   EXPECT_EQ(seen, expected);
+}
+
+namespace {
+
+// What a modal dialog was while it was open.
+struct SeenDialog {
+  std::string className;
+  QWidget* parent = nullptr;
+  bool modal = false;
+};
+
+// Runs `open` and cancels the modal dialog it shows.
+std::optional<SeenDialog> CancelTheModalDialog(const std::function<void()>& open) {
+  std::optional<SeenDialog> seen;
+  QTimer poll;
+  int tries = 0;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      if (++tries > 500) poll.stop();
+      return;
+    }
+    poll.stop();
+    seen = SeenDialog{dialog->metaObject()->className(), dialog->parentWidget(), dialog->isModal()};
+    dialog->reject();
+  });
+  poll.start(5);
+  open();
+  return seen;
+}
+
+}  // namespace
+
+// Opened for real, the point state picks the point or the animated point dialog; it and the
+// step dialog are shown modally over the main window, and Cancel repaints the window.
+TEST(SpecialDialogOpening, TheStatePicksTheDialogShownOverTheWindowAndCancelRepaints) {
+  QWidget window;
+  SetDialogParent(&window);
+  const EditLineText editLine = [](const GraphItem&) { return std::string(); };
+  struct Case {
+    const char* dialog;
+    std::function<void(DocumentHost&)> open;
+  } cases[] = {
+      {"curvanta::PointDialog",
+       [&](DocumentHost& h) { RunPointDialog(PointPresetForCreate(false, 1, 10), editLine, h); }},
+      {"curvanta::AnimatedPointDialog",
+       [&](DocumentHost& h) { RunPointDialog(PointPresetForCreate(true, 1, 10), editLine, h); }},
+      {"curvanta::StepStemDialog",
+       [&](DocumentHost& h) { RunStepStemDialog(StepStemPresetForCreate(true), editLine, h); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    FakeHost host;
+    const std::optional<SeenDialog> seen = CancelTheModalDialog([&] { c.open(host); });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->className, c.dialog);
+    EXPECT_EQ(seen->parent, &window);
+    EXPECT_TRUE(seen->modal);
+    EXPECT_EQ(host.refreshes, 1);
+    EXPECT_TRUE(host.lines.empty());
+  }
+  SetDialogParent(nullptr);
 }

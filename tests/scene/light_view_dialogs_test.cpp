@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,6 +109,50 @@ TEST(LightViewDialogState, ViewShowsTheVolumeAndSetsTheType) {
   EXPECT_FALSE(f.perspective);
   f.Command1_Click(camera);
   EXPECT_EQ(camera.ProjectType, 1);
+}
+
+// Each of the sixteen boxes sits in its own frame beside its own label and shows its own field.
+TEST(LightViewDialogWidgets, EveryBoxShowsItsFieldInItsFrameBesideItsLabel) {
+  using namespace light_controls;
+  const Light before = DocLight;
+  for (int k = 0; k < 4; ++k) {
+    DocLight.SetPosition(k, float(1 + k));
+    DocLight.SetDiffuse(k, float(5 + k));
+    DocLight.SetAmission(k, float(9 + k));
+    DocLight.SetSpecular(k, float(13 + k));
+  }
+  struct Frame {
+    const char* name;
+    const char* captions;
+    const char* labels[4];
+    const char* boxes[4];
+  } frames[] = {
+      {kPositionFrame, "XYZW", {kPositionXLabel, kPositionYLabel, kPositionZLabel, kPositionWLabel},
+       {kPositionX, kPositionY, kPositionZ, kPositionW}},
+      {kDiffuseFrame, "RGBA", {kDiffuseRLabel, kDiffuseGLabel, kDiffuseBLabel, kDiffuseALabel},
+       {kDiffuseR, kDiffuseG, kDiffuseB, kDiffuseA}},
+      {kAmbientFrame, "RGBA", {kAmbientRLabel, kAmbientGLabel, kAmbientBLabel, kAmbientALabel},
+       {kAmbientR, kAmbientG, kAmbientB, kAmbientA}},
+      {kSpecularFrame, "RGBA", {kSpecularRLabel, kSpecularGLabel, kSpecularBLabel, kSpecularALabel},
+       {kSpecularR, kSpecularG, kSpecularB, kSpecularA}},
+  };
+  {
+    LightDialog dialog;
+    int value = 1;
+    for (const Frame& f : frames) {
+      for (int k = 0; k < 4; ++k, ++value) {
+        SCOPED_TRACE(f.boxes[k]);
+        auto* box = dialog.findChild<QLineEdit*>(QLatin1String(f.boxes[k]));
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(f.labels[k]));
+        ASSERT_TRUE(box && label);
+        EXPECT_EQ(box->text().toStdString(), std::to_string(value));
+        EXPECT_EQ(label->text().toStdString(), std::string(1, f.captions[k]));
+        EXPECT_EQ(box->parentWidget()->objectName().toStdString(), f.name);
+        EXPECT_EQ(label->parentWidget(), box->parentWidget());
+      }
+    }
+  }
+  DocLight = before;
 }
 
 TEST(LightViewDialogWidgets, OkWritesCancelDoesNot) {

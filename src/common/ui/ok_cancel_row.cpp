@@ -10,16 +10,25 @@
 
 namespace curvanta {
 
+namespace {
+
+QPushButton* NewOkButton(QDialog& dialog, OkDefault okDefault) {
+  auto* ok = new QPushButton(QString::fromUtf8(texts::kOk), &dialog);
+  ok->setObjectName(QLatin1String(kOkButton));
+  if (okDefault == OkDefault::Yes)
+    ok->setDefault(true);
+  else
+    ok->setAutoDefault(false);
+  return ok;
+}
+
+}  // namespace
+
 OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout, OkDefault okDefault) {
   OkCancelButtons buttons;
   auto* row = new QHBoxLayout;
   row->addStretch();
-  buttons.ok = new QPushButton(QString::fromUtf8(texts::kOk), &dialog);
-  buttons.ok->setObjectName(QLatin1String(kOkButton));
-  if (okDefault == OkDefault::Yes)
-    buttons.ok->setDefault(true);
-  else
-    buttons.ok->setAutoDefault(false);
+  buttons.ok = NewOkButton(dialog, okDefault);
   buttons.cancel = new QPushButton(QString::fromUtf8(texts::kCancel), &dialog);
   buttons.cancel->setObjectName(QLatin1String(kCancelButton));
   buttons.cancel->setAutoDefault(false);
@@ -33,6 +42,16 @@ OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout, OkDefault ok
 void AddAcceptingOkCancelRow(QDialog& dialog, QBoxLayout& layout) {
   const OkCancelButtons buttons = AddOkCancelRow(dialog, layout);
   QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+}
+
+QPushButton* AddAcceptingOkRow(QDialog& dialog, QBoxLayout& layout) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  QPushButton* ok = NewOkButton(dialog, OkDefault::Yes);
+  row->addWidget(ok);
+  layout.addLayout(row);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  return ok;
 }
 
 }  // namespace curvanta

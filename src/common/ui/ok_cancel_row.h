@@ -1,5 +1,5 @@
-// The "确定" and "取消" row at the foot of the program's dialogs, and the names its buttons
-// are found by.
+// The "确定" and "取消" row at the foot of the program's dialogs (or "确定" alone), and the
+// names its buttons are found by.
 #pragma once
 
 class QBoxLayout;
@@ -26,5 +26,8 @@ OkCancelButtons AddOkCancelRow(QDialog& dialog, QBoxLayout& layout,
                                OkDefault okDefault = OkDefault::Yes);
 // The same row for a dialog whose OK accepts it.
 void AddAcceptingOkCancelRow(QDialog& dialog, QBoxLayout& layout);
+// The row of a dialog that has only OK: "确定" alone at its right, the default button, named
+// kOkButton; it accepts the dialog.
+QPushButton* AddAcceptingOkRow(QDialog& dialog, QBoxLayout& layout);
 
 }  // namespace curvanta

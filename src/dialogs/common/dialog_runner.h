@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -13,8 +15,8 @@ namespace curvanta {
 
 // What a runner is handed in place of the dialog: the preset and the host. The dialogs that
 // are opened otherwise say so by specialising this: the point and step dialogs also take the
-// text of the edited graph's list line, the animation settings answer with the settings, the
-// About box takes only its parent.
+// text of the edited graph's list line (and the point state picks its dialog through `Build`),
+// the animation settings answer with the settings, the About box takes only its parent.
 template <class State>
 struct DialogOpening {
   using Runner = std::function<void(State preset, DocumentHost& host)>;
@@ -52,16 +54,15 @@ class ScopedDialogRunner {
   DialogRunner<State> previous_;
 };
 
-// Opens a dialog: hands the preset and the opening to the installed runner when a test put
-// one in; otherwise `showModal` shows the real dialog.
-template <class State, class... Opening>
-void OpenDialog(State preset, const std::type_identity_t<std::function<void(State)>>& showModal,
-                Opening&... opening) {
-  if (auto& runner = InstalledDialogRunner<State>()) {
-    runner(std::move(preset), opening...);
-    return;
-  }
-  showModal(std::move(preset));
+// Opens the dialog of `State`: the runner a test installed gets the opening (what
+// DialogOpening<State>::Runner takes) and answers; otherwise `showModal` shows the real dialog
+// from the same opening and answers.
+template <class State, class ShowModal, class... Opening>
+typename DialogRunner<State>::result_type OpenDialog(const ShowModal& showModal,
+                                                     Opening&&... opening) {
+  if (const auto& runner = InstalledDialogRunner<State>())
+    return runner(std::forward<Opening>(opening)...);
+  return showModal(std::forward<Opening>(opening)...);
 }
 
 // The parent of the real dialogs: the main window, once it has called SetDialogParent.
@@ -71,19 +72,32 @@ QWidget* DialogParent();
 // What closing a dialog with Cancel does to the main window.
 enum class OnCancel { Repaint, Nothing };
 
-// Opens a graph dialog whose OK runs `commandOk` on its state against the host: the runner a
-// test installed, or else `Dialog` shown modally over `parent`.
+// The real dialog of a graph dialog's state, built from the state, its OK and its parent:
+// `Dialog`, or what DialogOpening<State>::Build makes where the state picks the dialog.
 template <class Dialog, class State>
-void OpenGraphDialog(State preset, bool (*commandOk)(State&, DocumentHost&), DocumentHost& host,
-                     QWidget* parent, OnCancel onCancel = OnCancel::Repaint) {
-  OpenDialog(
-      std::move(preset),
-      [&](State shown) {
-        Dialog dialog(
-            std::move(shown), [&host, commandOk](State& s) { return commandOk(s, host); }, parent);
-        if (dialog.exec() != QDialog::Accepted && onCancel == OnCancel::Repaint) host.refresh();
+auto BuildGraphDialog(State shown, std::type_identity_t<std::function<bool(State&)>> ok,
+                      QWidget* parent) {
+  if constexpr (requires { DialogOpening<State>::Build(std::move(shown), std::move(ok), parent); })
+    return DialogOpening<State>::Build(std::move(shown), std::move(ok), parent);
+  else
+    return std::make_unique<Dialog>(std::move(shown), std::move(ok), parent);
+}
+
+// Opens a graph dialog from a preset and the rest of its opening (the host last): the runner a
+// test installed, or else the real dialog shown modally over DialogParent(), its OK running
+// `commandOk` on its state with the opening.
+template <class Dialog, class State, class... Opening>
+void OpenGraphDialog(State preset, bool (*commandOk)(State&, Opening&...), OnCancel onCancel,
+                     std::type_identity_t<Opening>&... opening) {
+  OpenDialog<State>(
+      [commandOk, onCancel](State shown, Opening&... opened) {
+        auto dialog = BuildGraphDialog<Dialog>(
+            std::move(shown), [commandOk, &opened...](State& s) { return commandOk(s, opened...); },
+            DialogParent());
+        DocumentHost& host = std::get<sizeof...(Opening) - 1>(std::tie(opened...));
+        if (dialog->exec() != QDialog::Accepted && onCancel == OnCancel::Repaint) host.refresh();
       },
-      host);
+      std::move(preset), opening...);
 }
 
 }  // namespace curvanta

@@ -225,22 +225,17 @@ bool PointCommandOk(PointDialogState& state, const EditLineText& editLine, Docum
   return CommitOutcome(AcceptPointDialog(state, GraphMode, LastGraphID), editLine, host);
 }
 
+std::unique_ptr<PointDialog> DialogOpening<PointDialogState>::Build(
+    PointDialogState shown, std::function<bool(PointDialogState&)> ok, QWidget* parent) {
+  if (shown.animated)
+    return std::make_unique<AnimatedPointDialog>(std::move(shown), GraphMode, std::move(ok),
+                                                 parent);
+  return std::make_unique<PointDialog>(std::move(shown), GraphMode, std::move(ok), parent);
+}
+
 void RunPointDialog(PointDialogState preset, const EditLineText& editLine, DocumentHost& host) {
-  OpenDialog(
-      std::move(preset),
-      [&](PointDialogState shown) {
-        auto ok = [&editLine, &host](PointDialogState& s) {
-          return PointCommandOk(s, editLine, host);
-        };
-        std::unique_ptr<PointDialog> dialog;
-        if (shown.animated)
-          dialog = std::make_unique<AnimatedPointDialog>(std::move(shown), GraphMode, ok,
-                                                         DialogParent());
-        else
-          dialog = std::make_unique<PointDialog>(std::move(shown), GraphMode, ok, DialogParent());
-        if (dialog->exec() != QDialog::Accepted) host.refresh();  // Cancel repaints the window
-      },
-      editLine, host);
+  OpenGraphDialog<PointDialog>(std::move(preset), PointCommandOk, OnCancel::Repaint, editLine,
+                               host);
 }
 
 }  // namespace curvanta

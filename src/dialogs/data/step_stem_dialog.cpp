@@ -199,18 +199,8 @@ bool StepStemCommandOk(StepStemDialogState& state, const EditLineText& editLine,
 }
 
 void RunStepStemDialog(StepStemDialogState preset, const EditLineText& editLine, DocumentHost& host) {
-  OpenDialog(
-      std::move(preset),
-      [&](StepStemDialogState shown) {
-        StepStemDialog dialog(
-            std::move(shown),
-            [&editLine, &host](StepStemDialogState& s) {
-              return StepStemCommandOk(s, editLine, host);
-            },
-            DialogParent());
-        if (dialog.exec() != QDialog::Accepted) host.refresh();  // Cancel repaints the window
-      },
-      editLine, host);
+  OpenGraphDialog<StepStemDialog>(std::move(preset), StepStemCommandOk, OnCancel::Repaint, editLine,
+                                  host);
 }
 
 }  // namespace curvanta

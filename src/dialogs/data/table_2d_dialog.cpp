@@ -131,8 +131,7 @@ void Table2DDialog::Command3_Click() {
 void Table2DDialog::Command4_Click() { reject(); }
 
 void RunTable2DDialog(Table2DDialogState preset, DocumentHost& host) {
-  OpenGraphDialog<Table2DDialog>(std::move(preset), Table2DCommandOk, host, DialogParent(),
-                                 OnCancel::Nothing);
+  OpenGraphDialog<Table2DDialog>(std::move(preset), Table2DCommandOk, OnCancel::Nothing, host);
 }
 
 }  // namespace curvanta

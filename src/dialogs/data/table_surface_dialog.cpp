@@ -193,13 +193,11 @@ const Table3DDialogState& Table3DDialog::state() {
 }
 
 void RunTable25DDialog(Table25DDialogState preset, DocumentHost& host) {
-  OpenGraphDialog<Table25DDialog>(std::move(preset), Table25DCommandOk, host, DialogParent(),
-                                  OnCancel::Repaint);
+  OpenGraphDialog<Table25DDialog>(std::move(preset), Table25DCommandOk, OnCancel::Repaint, host);
 }
 
 void RunTable3DDialog(Table3DDialogState preset, DocumentHost& host) {
-  OpenGraphDialog<Table3DDialog>(std::move(preset), Table3DCommandOk, host, DialogParent(),
-                                 OnCancel::Nothing);
+  OpenGraphDialog<Table3DDialog>(std::move(preset), Table3DCommandOk, OnCancel::Nothing, host);
 }
 
 }  // namespace curvanta

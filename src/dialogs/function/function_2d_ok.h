@@ -13,7 +13,7 @@ bool Function2DCommandOk(Function2DDialogState& state, DocumentHost& host);
 
 // Shows Function2DDialog modally from a preset and runs its OK and Cancel against the host,
 // or hands the preset to the runner a test installed
-// (InstallDialogRunner<Function2DDialogState>).
+// (ScopedDialogRunner<Function2DDialogState>).
 void RunFunction2DDialog(Function2DDialogState preset, DocumentHost& host);
 
 }  // namespace curvanta

@@ -13,7 +13,7 @@ bool Function3DCommandOk(Function3DDialogState& state, DocumentHost& host);
 
 // Shows the 3D function dialog modally from a preset and runs its OK and Cancel against the
 // host, or hands the preset to the runner a test installed
-// (InstallDialogRunner<Function3DDialogState>).
+// (ScopedDialogRunner<Function3DDialogState>).
 void RunFunction3DDialog(Function3DDialogState preset, DocumentHost& host);
 
 }  // namespace curvanta

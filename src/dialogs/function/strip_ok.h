@@ -12,7 +12,7 @@ namespace curvanta {
 bool StripCommandOk(StripDialogState& state, DocumentHost& host);
 
 // Shows the strip dialog modally from a preset and runs its OK and Cancel against the host,
-// or hands the preset to the runner a test installed (InstallDialogRunner<StripDialogState>).
+// or hands the preset to the runner a test installed (ScopedDialogRunner<StripDialogState>).
 void RunStripDialog(StripDialogState preset, DocumentHost& host);
 
 }  // namespace curvanta

@@ -22,8 +22,10 @@
 
 namespace curvanta {
 
+using namespace light_controls;
+using namespace view_controls;
+
 LightDialog::LightDialog(QWidget* parent) : QDialog(parent) {
-  using namespace light_controls;
   setObjectName(QStringLiteral("LightDialogState"));
   setWindowTitle(QStringLiteral("光照属性"));
   state_ = LightDialogState::Form_Load(DocLight);
@@ -46,48 +48,37 @@ LightDialog::LightDialog(QWidget* parent) : QDialog(parent) {
   }
   layout->addLayout(checkRow);
 
+  // The four frames of four boxes each, every box with its label.
   using Quad = std::array<std::string, 4>;
+  const char* const xyzw[4] = {"X", "Y", "Z", "W"};
+  const char* const rgba[4] = {"R", "G", "B", "A"};
+  const char* const labels[4][4] = {
+      {kPositionXLabel, kPositionYLabel, kPositionZLabel, kPositionWLabel},
+      {kDiffuseRLabel, kDiffuseGLabel, kDiffuseBLabel, kDiffuseALabel},
+      {kAmbientRLabel, kAmbientGLabel, kAmbientBLabel, kAmbientALabel},
+      {kSpecularRLabel, kSpecularGLabel, kSpecularBLabel, kSpecularALabel}};
+  const char* const boxes[4][4] = {{kPositionX, kPositionY, kPositionZ, kPositionW},
+                                   {kDiffuseR, kDiffuseG, kDiffuseB, kDiffuseA},
+                                   {kAmbientR, kAmbientG, kAmbientB, kAmbientA},
+                                   {kSpecularR, kSpecularG, kSpecularB, kSpecularA}};
   struct FrameSpec {
     const char* name;
     const char* title;
-    const char* captions[4];
-    const char* labels[4];
-    const char* texts[4];
+    const char* const* captions;
     Quad LightDialogState::*field;
-  } frames[4] = {
-      {kPositionFrame,
-       "位置",
-       {"X", "Y", "Z", "W"},
-       {kPositionXLabel, kPositionYLabel, kPositionZLabel, kPositionWLabel},
-       {kPositionX, kPositionY, kPositionZ, kPositionW},
-       &LightDialogState::position},
-      {kDiffuseFrame,
-       "漫反射光的颜色",
-       {"R", "G", "B", "A"},
-       {kDiffuseRLabel, kDiffuseGLabel, kDiffuseBLabel, kDiffuseALabel},
-       {kDiffuseR, kDiffuseG, kDiffuseB, kDiffuseA},
-       &LightDialogState::diffuse},
-      {kAmbientFrame,
-       "环境光的颜色",
-       {"R", "G", "B", "A"},
-       {kAmbientRLabel, kAmbientGLabel, kAmbientBLabel, kAmbientALabel},
-       {kAmbientR, kAmbientG, kAmbientB, kAmbientA},
-       &LightDialogState::ambient},
-      {kSpecularFrame,
-       "镜面反射光的颜色",
-       {"R", "G", "B", "A"},
-       {kSpecularRLabel, kSpecularGLabel, kSpecularBLabel, kSpecularALabel},
-       {kSpecularR, kSpecularG, kSpecularB, kSpecularA},
-       &LightDialogState::specular},
-  };
-  for (const FrameSpec& f : frames) {
+  } frames[4] = {{kPositionFrame, "位置", xyzw, &LightDialogState::position},
+                 {kDiffuseFrame, "漫反射光的颜色", rgba, &LightDialogState::diffuse},
+                 {kAmbientFrame, "环境光的颜色", rgba, &LightDialogState::ambient},
+                 {kSpecularFrame, "镜面反射光的颜色", rgba, &LightDialogState::specular}};
+  for (int i = 0; i < 4; ++i) {
+    const FrameSpec& f = frames[i];
     auto* frame = new QGroupBox(QString::fromUtf8(f.title), this);
     frame->setObjectName(QString::fromLatin1(f.name));
     auto* grid = new QGridLayout(frame);
     for (int k = 0; k < 4; ++k) {
-      grid->addWidget(NewNamed<QLabel>(f.labels[k], QString::fromLatin1(f.captions[k]), frame), 0,
+      grid->addWidget(NewNamed<QLabel>(labels[i][k], QString::fromLatin1(f.captions[k]), frame), 0,
                       2 * k);
-      QLineEdit* box = NewNamed<QLineEdit>(f.texts[k], frame);
+      QLineEdit* box = NewNamed<QLineEdit>(boxes[i][k], frame);
       box->setText(ToQ((state_.*f.field)[size_t(k)]));
       grid->addWidget(box, 0, 2 * k + 1);
       texts_.push_back({box, &((state_.*f.field)[size_t(k)])});
@@ -105,7 +96,6 @@ void LightDialog::accept() {
 }
 
 ViewDialog::ViewDialog(QWidget* parent) : QDialog(parent) {
-  using namespace view_controls;
   setObjectName(QStringLiteral("ViewDialogState"));
   setWindowTitle(QStringLiteral("视图设置"));
   state_ = ViewDialogState::Form_Load(DocView);
