@@ -1361,18 +1361,21 @@ TEST_F(WriteFailureTest, EveryWriterSavesOnAFileSystemWithoutHardLinks) {
   }
 }
 
-// Save As of a document whose graph is named "x²": refused before anything is written, with
-// the graph's own line of the graph list (the create command's, not its name) and the "²".
+// Save As of a document whose second graph is named "x²": refused before anything is
+// written, with that graph's line as the graph list shows it (here one that differs from the
+// line the loader would give, as an edit dialog may leave it) and the "²".
 TEST_F(WriteFailureTest, ACharacterGbkLacksIsNamedWithTheGraphsLineInTheList) {
   window = NewWindow();
+  AddFunction(*window, "p");
   AddFunction(*window, "x²");
+  window->GraphListHost()->setLineText(1, "二维曲线  y=x  (x²)");
   const std::string path = tmp.filePath("x2.pgp").toStdString();
   chooser.answers = {path};
   messages.recorder.clear();
   window->RunCommand("mnuFileSaveAs");
   EXPECT_FALSE(window->SavedFlag);
   ASSERT_EQ(messages.recorder.messages.size(), 1u);
-  EXPECT_EQ(messages.recorder.messages[0].text, "文档中有无法保存的字符\n二维曲线  y=x\n“²”");
+  EXPECT_EQ(messages.recorder.messages[0].text, "文档中有无法保存的字符\n二维曲线  y=x  (x²)\n“²”");
   EXPECT_EQ(messages.recorder.messages[0].title, "出错");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
