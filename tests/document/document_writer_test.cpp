@@ -30,6 +30,14 @@ struct Writer : ::testing::Test {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
+  // A file of the folder holding "old bytes".
+  QString OldFile(const char* name) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old bytes");
+    return path;
+  }
   void AddNamed(const std::string& name, int id) {
     auto g = std::make_shared<GraphItem>();
     g->ID = id;
@@ -60,12 +68,7 @@ TEST_F(Writer, ContainerHoldsTheGbkTextAfterTagAndLength) {
 }
 
 TEST_F(Writer, RefusalsAndFailedWritesLeaveTheOldFile) {
-  const QString path = dir.filePath("keep.pgp");
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("old bytes");
-  }
+  const QString path = OldFile("keep.pgp");
   struct Case {
     std::string name;  // the one graph's name
     std::string message;
@@ -105,12 +108,7 @@ TEST_F(Writer, RefusalsAndFailedWritesLeaveTheOldFile) {
 // the graph list (its name, for a graph named "x²"; a table's name), the coordinate system by
 // that word. The characters before it, GBK's own, are passed over; nothing is written.
 TEST_F(Writer, TheRefusalOfACharacterNamesTheGraphAndTheCharacter) {
-  const QString path = dir.filePath("keep.pgp");
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("old bytes");
-  }
+  const QString path = OldFile("keep.pgp");
   struct Case {
     const char* name;
     int32_t graphType;          // of the second graph
