@@ -71,7 +71,7 @@ bool FileCommands::OpenDocument(const QString& path) {
 bool FileCommands::mnuFileSave_Click() {
   if (path_.empty()) return SaveTo("保存文件");
   window_.SavedFlag = false;
-  if (!SaveDocumentFile(path_)) return false;
+  if (!SaveDocumentFile(path_, window_.GraphListHost())) return false;
   window_.SavedFlag = true;
   return true;
 }
@@ -83,7 +83,7 @@ bool FileCommands::SaveTo(const std::string& dialogTitle) {
   // The dialog adds ".pgp" to a name without extension before it asks about replacing.
   const std::string path = CurrentFileChooser().save(dialogTitle, kDocumentFilter, "pgp", &window_);
   if (path.empty()) return false;
-  if (!SaveDocumentFile(path)) return false;
+  if (!SaveDocumentFile(path, window_.GraphListHost())) return false;
   path_ = path;
   window_.SavedFlag = true;
   return true;

@@ -52,6 +52,17 @@ std::optional<std::string> Utf8ToGbk(std::string_view utf8) {
   return out;
 }
 
+std::optional<std::string> FirstCharacterGbkLacks(std::string_view utf8) {
+  Converter c("CP936", "UTF-8");
+  std::string out;
+  if (!c.ok() || c.run(utf8, out)) return std::nullopt;
+  // `utf8` now starts at the character the conversion stopped at.
+  const unsigned char lead = static_cast<unsigned char>(utf8.front());
+  const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || length > utf8.size()) return std::string("\xEF\xBF\xBD");  // U+FFFD
+  return std::string(utf8.substr(0, length));
+}
+
 std::string GbkToUtf8(std::string_view gbk) {
   Converter c("UTF-8", "CP936");
   std::string out;

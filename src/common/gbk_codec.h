@@ -12,6 +12,10 @@ namespace curvanta {
 // not valid UTF-8).
 std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 
+// The first character of the UTF-8 text that has no GBK code, as UTF-8 (a byte that begins no
+// valid UTF-8 character as U+FFFD); nothing when the whole text converts.
+std::optional<std::string> FirstCharacterGbkLacks(std::string_view utf8);
+
 // GBK bytes as UTF-8; a byte sequence that is no GBK character becomes U+FFFD and decoding
 // goes on with the next byte.
 std::string GbkToUtf8(std::string_view gbk);

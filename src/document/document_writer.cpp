@@ -6,6 +6,8 @@
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "document/records.h"
+#include "document/unsavable_character.h"
+#include "graph/list_lines.h"
 #include "scene/scene_globals.h"
 
 namespace curvanta {
@@ -31,11 +33,28 @@ std::variant<std::string, EncodeRefusal> EncodeDocument(const std::string& text)
   return bytes;
 }
 
-bool SaveDocumentFile(const std::string& path) {
+namespace {
+
+// The line naming the part of the document that holds a character GBK lacks.
+std::string UnsavablePartLine(const UnsavableCharacter& found, const DocumentHost* graphList) {
+  if (found.graphPosition == 0) return kCoordinateSystemPart;
+  const int line = found.graphPosition - 1;
+  if (graphList && line < graphList->lineCount()) return graphList->lineText(line);
+  return LoaderLineTextOrFallback(ListLineFieldsOf(*DocScene.FunSurfs.Item(found.graphPosition)), GraphMode);
+}
+
+}  // namespace
+
+bool SaveDocumentFile(const std::string& path, const DocumentHost* graphList) {
   auto encoded = EncodeDocument(DocumentText(GraphMode, DocScene, DocAxes()));
   if (auto* refusal = std::get_if<EncodeRefusal>(&encoded)) {
-    ShowMessage(*refusal == EncodeRefusal::TooLarge ? "文档太大，无法保存" : "文档中有无法保存的字符", "出错",
-                MsgIcon::Error);
+    std::string text = "文档太大，无法保存";
+    if (*refusal == EncodeRefusal::UnencodableCharacter) {
+      const std::optional<UnsavableCharacter> found = FindUnsavableCharacter(DocScene, DocAxes());
+      text = found ? UnsavableCharacterText(UnsavablePartLine(*found, graphList), found->character)
+                   : "文档中有无法保存的字符";
+    }
+    ShowMessage(text, "出错", MsgIcon::Error);
     return false;
   }
   if (const WriteOutcome outcome = ReplaceOrWriteInPlace(path, std::get<std::string>(encoded)); !outcome) {

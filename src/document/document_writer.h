@@ -7,6 +7,7 @@
 #include <string>
 #include <variant>
 
+#include "common/document_host.h"
 #include "scene/axes_settings.h"
 #include "scene/scene.h"
 
@@ -27,7 +28,10 @@ std::variant<std::string, EncodeRefusal> EncodeDocument(const std::string& text)
 // room, into the old file itself, as a plain write would. True after a complete write;
 // otherwise its message was shown ("无法写入文件：", the path, why where it can say, and
 // "原文件可能已不完整" where a write in place could not put the old bytes back) and the old
-// file is as it was, but for that last case.
-bool SaveDocumentFile(const std::string& path);
+// file is as it was, but for that last case. A document with a character GBK lacks is
+// refused with a message that names the graph holding it first by its line in `graphList`
+// (without a list, by the line the loader would give it) or the coordinate system, and the
+// character.
+bool SaveDocumentFile(const std::string& path, const DocumentHost* graphList = nullptr);
 
 }  // namespace curvanta

@@ -51,27 +51,13 @@ Carried SetAttribute(int fd, const std::string& name, const std::string& value, 
 
 }  // namespace
 
-AttributesRead ReadAttributes(const FilePlace& place, const struct stat& examined, Attributes& attributes,
-                              StepCounter& steps) {
-  // Asked before the file is opened, so that a test may put another file in its place.
+AttributesRead ReadAttributes(const ExaminedFile& examined, Attributes& attributes, StepCounter& steps) {
   const int listFault = steps.next(FileStep::ListAttributes).error;
-  UniqueFd file(
-      ::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-  std::string path;  // the system's view of a file the saver may not read
-  if (!file.valid()) {
-    if (errno != EACCES) return AttributesRead::Unreadable;
-    file.reset(::openat(place.folder.get(), place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    if (!file.valid()) return AttributesRead::Unreadable;
-    path = "/proc/self/fd/" + std::to_string(file.get());
-  }
-  struct stat st;
-  if (::fstat(file.get(), &st) != 0) return AttributesRead::Unreadable;
-  if (!S_ISREG(st.st_mode) || !SameFile(st, examined)) {  // another file put there meanwhile
-    errno = EAGAIN;
-    return AttributesRead::Unreadable;
-  }
+  const int file = examined.fd.get();
+  std::string path;  // the system's view of a file held by name alone
+  if (examined.access == ExaminedFile::Access::NameOnly) path = "/proc/self/fd/" + std::to_string(file);
   const auto list = [&](char* buffer, size_t size) {
-    return path.empty() ? ::flistxattr(file.get(), buffer, size) : ::listxattr(path.c_str(), buffer, size);
+    return path.empty() ? ::flistxattr(file, buffer, size) : ::listxattr(path.c_str(), buffer, size);
   };
   std::optional<std::string> names;
   if (listFault == 0)
@@ -83,7 +69,7 @@ AttributesRead ReadAttributes(const FilePlace& place, const struct stat& examine
     const std::string name = names->c_str() + at;
     if (name == kFileCapabilities) continue;
     const auto get = [&](char* buffer, size_t size) {
-      return path.empty() ? ::fgetxattr(file.get(), name.c_str(), buffer, size)
+      return path.empty() ? ::fgetxattr(file, name.c_str(), buffer, size)
                           : ::getxattr(path.c_str(), name.c_str(), buffer, size);
     };
     std::optional<std::string> value;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "file_saving/examined_file.h"
 #include "file_saving/file_place.h"
 #include "file_saving/file_steps.h"
 
@@ -25,15 +26,13 @@ enum class AttributesRead {
   Unreadable,   // one could not be read
 };
 
-// Every extended attribute of the regular file `place` names that the saver can see (the
-// system lists only those), but for the rights a program file runs with, which a plain write
-// takes away too. Read from `examined`, the file the save looked at first: another file put
-// under its name meanwhile gives Unreadable (errno EAGAIN). Read through a descriptor; a file
-// the saver may write but not read is reached through the system's view of that descriptor
-// in /proc. The ListAttributes step is asked for the list, the ReadAttribute step for each
-// value; an error they inject is the system's answer.
-AttributesRead ReadAttributes(const FilePlace& place, const struct stat& examined, Attributes& attributes,
-                              StepCounter& steps);
+// Every extended attribute of the examined regular file that the saver can see (the system
+// lists only those), but for the rights a program file runs with, which a plain write takes
+// away too. Read through its held descriptor, so that another file put under its name
+// meanwhile lends it none; a file held by name alone is reached through the system's view of
+// that descriptor in /proc. The ListAttributes step is asked for the list, the ReadAttribute
+// step for each value; an error they inject is the system's answer.
+AttributesRead ReadAttributes(const ExaminedFile& examined, Attributes& attributes, StepCounter& steps);
 
 enum class Carried {
   Yes,

@@ -11,10 +11,12 @@ namespace curvanta {
 
 // The system calls of a write that can fail. Open: creating the new file (each name tried
 // counts) or opening the file written in place; Write: one system write; Sync: the file's
-// data and metadata to the disk; Close; Rename: the new file over the target, or to a name
-// of its own (for a new document the exclusive rename, whose EINVAL stands for a file system
-// without one); Link: the new document's hard link to its name, where there is no exclusive
-// rename (EPERM stands for a file system without hard links); Attribute: setting one of the
+// data and metadata to the disk; Close; Rename: the new file over the target (or to a new
+// document's name, on a file system with neither an exclusive rename nor hard links);
+// ExclusiveRename: the new file to a new document's name, refused where a file took that name
+// (EINVAL stands for a file system without an exclusive rename); Link: the new document's hard
+// link to its name, where there is no exclusive rename (any error but EEXIST and no room
+// stands for a file system without hard links); Attribute: setting one of the
 // old file's extended attributes (its access list among them) on the new file, or taking
 // away an access list the new file got from its folder; Read: reading the old bytes of a
 // file written in place, kept to put back should the write fail (once); Truncate: emptying a
@@ -41,8 +43,9 @@ enum class FileStep {
   Lock,
   Link,
   Flags,
+  ExclusiveRename,
 };
-inline constexpr int kFileStepCount = int(FileStep::Flags) + 1;
+inline constexpr int kFileStepCount = int(FileStep::ExclusiveRename) + 1;
 
 // A fault the hook injects into one system call. `error` != 0: the call fails with that
 // errno (nothing is written; an Open failing with EEXIST makes the writer try another name).

@@ -25,27 +25,17 @@ bool KeepsNoFlags(int error) { return error == ENOTTY || error == ENOTSUP || err
 
 }  // namespace
 
-FlagsRead ReadOwnersFlags(const FilePlace& place, const struct stat& examined, unsigned& flags) {
+FlagsRead ReadOwnersFlags(const FilePlace& place, const ExaminedFile& examined, unsigned& flags) {
   flags = 0;
-  const UniqueFd file(
-      ::openat(place.folder.get(), place.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   int read = 0;
-  if (!file.valid()) {
-    if (errno != EACCES) return FlagsRead::Unreadable;
-    // A file the saver may write but not read: its folder, on the same file system, tells
-    // whether there are flags to miss.
+  if (examined.access == ExaminedFile::Access::NameOnly) {
+    // Its folder, on the same file system, tells whether there are flags to miss.
     const UniqueFd folder(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid() && ::ioctl(folder.get(), FS_IOC_GETFLAGS, &read) != 0 && KeepsNoFlags(errno))
       return FlagsRead::NotKept;
     return FlagsRead::Unreadable;
   }
-  struct stat st;
-  if (::fstat(file.get(), &st) != 0) return FlagsRead::Unreadable;
-  if (!S_ISREG(st.st_mode) || !SameFile(st, examined)) {  // another file put there meanwhile
-    errno = EAGAIN;
-    return FlagsRead::Unreadable;
-  }
-  if (::ioctl(file.get(), FS_IOC_GETFLAGS, &read) != 0)
+  if (::ioctl(examined.fd.get(), FS_IOC_GETFLAGS, &read) != 0)
     return KeepsNoFlags(errno) ? FlagsRead::NotKept : FlagsRead::Unreadable;
   flags = unsigned(read) & kOwnersFlags;
   return FlagsRead::Read;

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "file_saving/examined_file.h"
 #include "file_saving/file_attributes.h"
 #include "file_saving/file_place.h"
 #include "file_saving/file_steps.h"
@@ -13,15 +14,17 @@ namespace curvanta {
 enum class FlagsRead {
   Read,        // the owner's flags are known (none, often)
   NotKept,     // the file system keeps no flags
-  Unreadable,  // the saver may not read the file, so its flags are not known
+  Unreadable,  // the saver could open the file neither for reading nor for writing, so its
+               // flags are not known
 };
 
-// The flags of the regular file `place` names that its owner may set, read from `examined`,
-// the file the save looked at first (another file put under its name meanwhile gives
-// Unreadable). Those the file system keeps for itself (extents, encryption and the like) and
-// those only the superuser may set (append-only, immutable: such a file cannot be written at
-// all) are left out.
-FlagsRead ReadOwnersFlags(const FilePlace& place, const struct stat& examined, unsigned& flags);
+// The flags of the examined regular file that its owner may set, read through its held
+// descriptor, whether it was opened for reading or for writing (the system tells a file's
+// flags through either). Those the file system keeps for itself (extents, encryption and the
+// like) and those only the superuser may set (append-only, immutable: such a file cannot be
+// written at all) are left out. `place` is its folder, asked where the file could be opened
+// by name alone.
+FlagsRead ReadOwnersFlags(const FilePlace& place, const ExaminedFile& examined, unsigned& flags);
 
 // Gives the new file `fd` the owner's flags `flags` in place of the owner's flags it got from
 // its folder, before its first byte (some file systems take a flag only on an empty file).

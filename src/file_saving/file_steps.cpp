@@ -91,6 +91,10 @@ InjectedFault StepCounter::next(FileStep step) {
   return fault;
 }
 
+void StepCounter::noteRefusal() {
+  if (errno == EACCES || errno == EPERM || errno == EROFS) refusedWith_ = errno;
+}
+
 bool WriteAll(int fd, std::string_view bytes, StepCounter& steps) {
   std::optional<Stall> stall;
   while (!bytes.empty()) {
@@ -105,7 +109,10 @@ bool WriteAll(int fd, std::string_view bytes, StepCounter& steps) {
       continue;
     }
     if (n == 0) errno = ENOSPC;  // a disk that takes nothing more
-    if (n <= 0) return false;
+    if (n <= 0) {
+      steps.noteRefusal();
+      return false;
+    }
     stall.reset();
     bytes.remove_prefix(size_t(n));
   }

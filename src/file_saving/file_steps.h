@@ -23,9 +23,17 @@ class StepCounter {
   // Whether a failure with errno `error` is the one heldByAnotherProgram told of.
   bool wasHeldByAnotherProgram(int error) const { return heldWith_ != 0 && heldWith_ == error; }
 
+  // The system refused to let the document or the new file be opened or written: errno
+  // (when it is EACCES, EPERM or EROFS) is kept as the write's refusal. Any other failure
+  // of those errors (a rename, a link, carrying what is set on the file) is not one.
+  void noteRefusal();
+  // Whether a failure with errno `error` is the refusal noteRefusal kept.
+  bool wasRefused(int error) const { return refusedWith_ != 0 && refusedWith_ == error; }
+
  private:
   int counts_[kFileStepCount] = {};
   int heldWith_ = 0;
+  int refusedWith_ = 0;
 };
 
 // Writes every byte at the descriptor's offset, carried on after short and interrupted

@@ -113,7 +113,10 @@ int CreateNewFile(int folder, const std::string& document, mode_t mode, std::str
       start.clear();  // a folder that takes shorter names than most
       continue;
     }
-    if (errno != EEXIST && errno != EINTR) break;  // EEXIST: a leftover's name, try another
+    if (errno != EEXIST && errno != EINTR) {  // EEXIST: a leftover's name, try another
+      steps.noteRefusal();
+      break;
+    }
   }
   name.clear();
   return -1;
@@ -122,7 +125,7 @@ int CreateNewFile(int folder, const std::string& document, mode_t mode, std::str
 void RemoveLeftovers(int folder, const std::string& document, uid_t owner) {
   const ErrnoKept unchanged;
   const std::string start = NameStart(document);
-  if (start.empty()) return;
+  const std::string shortStart = kNewFileMark;
   const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listed < 0) return;
   DIR* entries = ::fdopendir(listed);
@@ -132,7 +135,8 @@ void RemoveLeftovers(int folder, const std::string& document, uid_t owner) {
   }
   std::vector<std::string> leftovers;  // taken away once the listing is done
   while (const dirent* entry = ::readdir(entries))
-    if (IsLeftoverName(entry->d_name, start)) leftovers.emplace_back(entry->d_name);
+    if ((!start.empty() && IsLeftoverName(entry->d_name, start)) || IsLeftoverName(entry->d_name, shortStart))
+      leftovers.emplace_back(entry->d_name);
   ::closedir(entries);
   for (const std::string& name : leftovers) RemoveIfNotHeld(folder, name, owner);
 }

@@ -14,8 +14,8 @@ namespace curvanta {
 
 // A new file is named "." + the document's name + kNewFileMark + kNewFileRandomChars random
 // letters and digits: hidden, and different for each save. Where that name would be longer
-// than the folder takes, kNewFileMark and the random characters alone: such a file cannot be
-// told to be the document's, and is never taken away.
+// than the folder takes, kNewFileMark and the random characters alone (the short form): such
+// a file cannot be told to be one document's, so any save in its folder takes it away.
 inline constexpr char kNewFileMark[] = ".cvt";
 inline constexpr size_t kNewFileRandomChars = 6;
 
@@ -25,8 +25,9 @@ inline constexpr size_t kNewFileRandomChars = 6;
 // be created (errno set).
 int CreateNewFile(int folder, const std::string& document, mode_t mode, std::string& name, StepCounter& steps);
 
-// Takes away from `folder` what killed saves of `document` left: every regular file named as
-// its new files are, that the saver or `owner` (the document's owner) owns, and that no
+// Takes away from `folder` what killed saves of `document` left, and of any document with a
+// name too long for the usual form: every regular file named as the document's new files are,
+// or in the short form, that the saver or `owner` (the document's owner) owns, and that no
 // running save holds. Anything else stays, and so does what the saver may not take away.
 void RemoveLeftovers(int folder, const std::string& document, uid_t owner);
 

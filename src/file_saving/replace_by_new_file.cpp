@@ -20,28 +20,33 @@ namespace curvanta {
 namespace {
 
 // Renames the new file `from` over `to` in `folder` only while `to` is still `old`, the file
-// the save examined (EAGAIN where another file was put there meanwhile, or none). No call
-// renames only over a given file: a file put there between the look and the rename would be
-// replaced.
-bool RenameOver(int folder, const std::string& from, const std::string& to, const struct stat& old,
+// the save examined and holds open (EAGAIN where another file was put there meanwhile, or
+// none): held, its inode number cannot have gone to a file made since. No call renames only
+// over a given file: a file put there between the look and the rename would be replaced.
+bool RenameOver(int folder, const std::string& from, const std::string& to, const ExaminedFile& old,
                 StepCounter& steps) {
   if (steps.next(FileStep::Rename).error != 0) return false;
   struct stat there;
-  if (::fstatat(folder, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(there, old)) {
+  if (::fstatat(folder, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) {
     errno = EAGAIN;
     return false;
   }
+  if (!StillTheExaminedFile(old, there)) return false;
   return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
+
+bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
 // Gives the new file `from` in `folder` the name `to`, which no file may have taken meanwhile
 // (EEXIST where one has): by the exclusive rename, or where the file system lacks it (as some
 // network and FUSE file systems do) by a hard link, which refuses an existing name as well,
-// after which the new file's own name is taken away. Where the file system has no hard links
-// either, the name is looked at just before a plain rename: a file made between the two would
-// be replaced, as no call can tell.
+// after which the new file's own name is taken away. A link that fails for any other reason
+// than a taken name or no room says the file system has no hard links either (file systems
+// answer that in many ways: EPERM, EROFS, ENOSYS, ENOTSUP, EXDEV...): the name is then looked
+// at just before a plain rename. A file made between the two would be replaced, as no call
+// can tell.
 bool TakeFreeName(int folder, const std::string& from, const std::string& to, StepCounter& steps) {
-  if (steps.next(FileStep::Rename).error == 0 &&
+  if (steps.next(FileStep::ExclusiveRename).error == 0 &&
       ::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
     return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
@@ -50,21 +55,19 @@ bool TakeFreeName(int folder, const std::string& from, const std::string& to, St
     (void)::unlinkat(folder, from.c_str(), 0);
     return true;
   }
-  if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS) return false;
+  if (errno == EEXIST || IsNoRoom(errno)) return false;
   struct stat there;
   if (::fstatat(folder, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) {
     errno = EEXIST;
     return false;
   }
-  if (errno != ENOENT) return false;
+  if (errno != ENOENT || steps.next(FileStep::Rename).error != 0) return false;
   return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
 
-bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
-
 }  // namespace
 
-Replaced ReplaceByNewFile(const FilePlace& place, const struct stat* old, const WhatIsSet& set,
+Replaced ReplaceByNewFile(const FilePlace& place, const ExaminedFile* old, const WhatIsSet& set,
                           std::string_view bytes, StepCounter& steps) {
   const int folder = place.folder.get();
   std::string temporary;
@@ -87,13 +90,13 @@ Replaced ReplaceByNewFile(const FilePlace& place, const struct stat* old, const 
     // The flags first, while the saver owns the new file and it holds no byte.
     if (CarryOwnersFlags(file.get(), set.flags, steps) != Carried::Yes) return throwAway(Replaced::NotKept);
     struct stat made;
-    if (steps.next(FileStep::Owner).error != 0 || ::fchown(file.get(), old->st_uid, old->st_gid) != 0 ||
-        ::fstat(file.get(), &made) != 0 || made.st_uid != old->st_uid || made.st_gid != old->st_gid)
+    if (steps.next(FileStep::Owner).error != 0 || ::fchown(file.get(), old->st.st_uid, old->st.st_gid) != 0 ||
+        ::fstat(file.get(), &made) != 0 || made.st_uid != old->st.st_uid || made.st_gid != old->st.st_gid)
       return throwAway(Replaced::NotKept);
   }
   bool ok = WriteAll(file.get(), bytes, steps);
   if (ok && old) {
-    const Carried carried = CarryWhatIsSet(file.get(), *old, set.attributes, steps);
+    const Carried carried = CarryWhatIsSet(file.get(), old->st, set.attributes, steps);
     if (carried == Carried::Refused) return throwAway(Replaced::NotKept);
     ok = carried == Carried::Yes;
   }

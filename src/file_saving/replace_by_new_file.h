@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "file_saving/examined_file.h"
 #include "file_saving/file_place.h"
 #include "file_saving/file_steps.h"
 #include "file_saving/save_path.h"
@@ -22,11 +23,12 @@ enum class Replaced {
 };
 
 // The bytes to a new file beside the target `place` names, then in its place. `old` is the
-// file replaced, with what `set` on it, or null for a document not there yet: the new file
-// then follows the umask, and takes a name that no file took meanwhile, also on a file system
-// without an exclusive rename. The new file is named after the document and held by its
-// lock until it has the document's name (new_file.h).
-Replaced ReplaceByNewFile(const FilePlace& place, const struct stat* old, const WhatIsSet& set,
+// file replaced, held open since the save examined it, with what `set` on it, or null for a
+// document not there yet: the new file then follows the umask, and takes a name that no file
+// took meanwhile, also on a file system without an exclusive rename or hard links. The new
+// file is named after the document and held by its lock until it has the document's name
+// (new_file.h).
+Replaced ReplaceByNewFile(const FilePlace& place, const ExaminedFile* old, const WhatIsSet& set,
                           std::string_view bytes, StepCounter& steps);
 
 }  // namespace curvanta

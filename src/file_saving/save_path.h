@@ -41,8 +41,8 @@ struct WhatIsSet {
 //     those who may set them); security ones as far as the system lets it (asked when they
 //     are set). Attributes the saver cannot see, as trusted ones for anyone but the superuser,
 //     are no reason to write in place: a copy it made would not see them either;
-//   - it can read the owner's flags (it may read the file, or its file system keeps none);
-//     they are set on the new file while the saver still owns it;
+//   - it can read the owner's flags (it may open the file for reading or for writing, or its
+//     file system keeps none); they are set on the new file while the saver still owns it;
 //   - the folder lets it replace the file: it may write into and pass through the folder,
 //     which is neither append-only nor immutable, and in a sticky folder it owns the file or
 //     the folder, or may act for any owner.
@@ -50,7 +50,8 @@ struct WhatIsSet {
 //   - it is another user's file and the saver is not the superuser;
 //   - its group is one the saver may not give a file;
 //   - it carries an attribute the saver sees but cannot read, or can read but not set;
-//   - the saver may write the file but not read it, on a file system that keeps flags;
+//   - the saver may open the file neither for reading nor for writing (a lease, a program
+//     file running), on a file system that keeps flags;
 //   - the saver cannot write into the folder, or it is sticky and holds another user's file;
 //   - the folder is append-only or immutable.
 // Settled elsewhere, by the writer (user_file_writer.h):

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "file_saving/examined_file.h"
 #include "file_saving/file_attributes.h"
 #include "file_saving/file_flags.h"
 #include "file_saving/file_place.h"
@@ -25,19 +26,24 @@ namespace curvanta {
 
 namespace {
 
-// The ordinary save: a regular file that is there, written the way ChooseSavePath chooses.
-// What killed saves of it left beside it goes first, leaving room for the new file.
-WriteOutcome SaveRegularFile(const FilePlace& place, const struct stat& old, std::string_view bytes,
+// The ordinary save: a regular file that is there, held open since it was examined, written
+// the way ChooseSavePath chooses. What killed saves left beside it goes first, leaving room
+// for the new file.
+WriteOutcome SaveRegularFile(const FilePlace& place, const ExaminedFile& examined, std::string_view bytes,
                              StepCounter& steps) {
+  const struct stat& old = examined.st;
   // The file's own right to be written is asked as an open for writing would ask it
   // (effective ids, access lists, a read-only mount): renaming needs only the folder's.
-  if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0) return {};
+  if (::faccessat(place.folder.get(), place.name.c_str(), W_OK, AT_EACCESS) != 0) {
+    steps.noteRefusal();
+    return {};
+  }
   RemoveLeftovers(place.folder.get(), place.name, old.st_uid);
   WhatIsSet set;
-  set.attributesRead = ReadAttributes(place, old, set.attributes, steps);
-  set.flagsRead = ReadOwnersFlags(place, old, set.flags);
+  set.attributesRead = ReadAttributes(examined, set.attributes, steps);
+  set.flagsRead = ReadOwnersFlags(place, examined, set.flags);
   if (ChooseSavePath(place, old, set) == SavePath::ReplaceByNewFile) {
-    switch (ReplaceByNewFile(place, &old, set, bytes, steps)) {
+    switch (ReplaceByNewFile(place, &examined, set, bytes, steps)) {
       case Replaced::Yes:
         return {true};
       case Replaced::Failed:
@@ -58,30 +64,44 @@ bool SaveNewFile(const FilePlace& place, std::string_view bytes, StepCounter& st
 }
 
 WriteOutcome Save(const std::string& path, std::string_view bytes, StepCounter& steps) {
+  // A folder on the way the saver may not pass, or a link it may not follow, refuses the
+  // open of the document as the system would.
   const std::optional<FilePlace> place = LocateForWriting(path);
-  if (!place) return {};
-  struct stat old;
-  if (::fstatat(place->folder.get(), place->name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (!place) {
+    steps.noteRefusal();
+    return {};
+  }
+  struct stat look;
+  if (::fstatat(place->folder.get(), place->name.c_str(), &look, AT_SYMLINK_NOFOLLOW) != 0) {
     // A missing folder fails when the file is created in it.
     if (errno != ENOENT) return {};
     return {SaveNewFile(*place, bytes, steps)};
   }
-  if (S_ISDIR(old.st_mode) || S_ISLNK(old.st_mode)) {  // put there meanwhile
-    errno = S_ISDIR(old.st_mode) ? EISDIR : ELOOP;
+  if (S_ISDIR(look.st_mode) || S_ISLNK(look.st_mode)) {  // put there meanwhile
+    errno = S_ISDIR(look.st_mode) ? EISDIR : ELOOP;
     return {};
   }
-  if (!SharedFolderLetsUse(place->folder.get(), old)) {
+  if (!SharedFolderLetsUse(place->folder.get(), look)) {
     errno = EACCES;
+    steps.noteRefusal();
     return {};
   }
-  if (S_ISREG(old.st_mode)) return SaveRegularFile(*place, old, bytes, steps);
-  return {WriteDeviceOrPipe(*place, bytes, steps)};
+  if (!S_ISREG(look.st_mode)) return {WriteDeviceOrPipe(*place, bytes, steps)};
+  // Held from here until the new file took its name: what the save learns of the document
+  // is learnt through this descriptor.
+  ExaminedFile examined;
+  if (!HoldExaminedFile(*place, examined)) return {};
+  if (!S_ISREG(examined.st.st_mode) || !SharedFolderLetsUse(place->folder.get(), examined.st)) {
+    errno = EAGAIN;  // another file put there meanwhile
+    return {};
+  }
+  return SaveRegularFile(*place, examined, bytes, steps);
 }
 
 WhyNotWritten WhyNotWrittenFor(int error, const StepCounter& steps) {
   if (steps.wasHeldByAnotherProgram(error)) return WhyNotWritten::FileInUse;
   if (error == ENOSPC || error == EDQUOT) return WhyNotWritten::NoRoom;
-  if (error == EACCES || error == EPERM || error == EROFS) return WhyNotWritten::NoPermission;
+  if (steps.wasRefused(error)) return WhyNotWritten::NoPermission;
   return WhyNotWritten::Unsaid;
 }
 

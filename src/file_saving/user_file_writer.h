@@ -48,8 +48,9 @@ std::string WriteFailureText(const std::string& path, const WriteOutcome& outcom
 //   - as a rule, the saver's own file among them, by a new file that takes the old one's
 //     owner, group, mode, access list, attributes and flags and then replaces it, so that a
 //     crash leaves the old file or the new one, whole; other hard links keep the old content.
-//     It replaces only the file the save examined: another file put under its name meanwhile
-//     fails the write. What cannot be carried after all fails the write, except an owner,
+//     It replaces only the file the save examined, which it holds open from its look to the
+//     rename (so that no file made meanwhile can take its inode number): another file put
+//     under its name meanwhile fails the write. What cannot be carried after all fails the write, except an owner,
 //     group, attribute or flag the system refuses the saver: then the file is written in
 //     place. So it is where the disk or the quota has no room for the new file beside the
 //     old one, as a plain write needs none;
@@ -63,12 +64,15 @@ std::string WriteFailureText(const std::string& path, const WriteOutcome& outcom
 // - An existing file of another kind (a device, a pipe) is written in place; one that takes
 //   no byte for the stall timeout fails the write.
 // - A file that does not exist yet is made as a new file renamed to its name, a name that
-//   no other file took meanwhile; in a folder whose names cannot be replaced or removed
+//   no other file took meanwhile (on a file system without an exclusive rename or hard links,
+//   as far as a look just before the rename can tell); in a folder whose names cannot be replaced or removed
 //   (append-only, immutable), it is made under its own name, as no new file beside it could
 //   be taken away again.
 // - The new file is named after the document (new_file.h): what a killed save left beside
-//   it is taken away by the next save of that document, while a save still running keeps
-//   its own.
+//   it is taken away by the next save of that document (of the short form a long name takes,
+//   by the next save in its folder), while a save still running keeps its own.
+// - The reason a failure gives is the failure's that stopped the write: "no permission" only
+//   where the system refused to open or write the document or the new file.
 // - Every path the system takes can be written: the new file is made relative to its folder.
 WriteOutcome ReplaceOrWriteInPlace(const std::string& path, std::string_view bytes);
 

@@ -123,7 +123,10 @@ bool PutBack(int fd, const struct stat& old, const std::string& oldBytes, StepCo
 // as held by another program. -1 when it cannot be opened (errno set; EAGAIN for another
 // file).
 int OpenRegularFileToWrite(const FilePlace& place, const struct stat& old, StepCounter& steps) {
-  if (steps.next(FileStep::Open).error != 0) return -1;
+  if (steps.next(FileStep::Open).error != 0) {
+    steps.noteRefusal();
+    return -1;
+  }
   const auto isTheFileExamined = [&](int fd) {
     struct stat st;
     if (::fstat(fd, &st) != 0) return false;
@@ -135,8 +138,10 @@ int OpenRegularFileToWrite(const FilePlace& place, const struct stat& old, StepC
   if (!named.valid() || !isTheFileExamined(named.get())) return -1;
   const std::string view = "/proc/self/fd/" + std::to_string(named.get());
   const int fd = ::open(view.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) steps.noteRefusal();
   if (fd >= 0 || errno != ENOENT) return fd;
   UniqueFd byName(OpenNotWaiting(place));
+  if (!byName.valid()) steps.noteRefusal();
   if (!byName.valid() && errno == EWOULDBLOCK) steps.heldByAnotherProgram(EWOULDBLOCK);
   if (!byName.valid() || !isTheFileExamined(byName.get())) return -1;
   return byName.release();
@@ -175,9 +180,15 @@ WriteOutcome WriteRegularFileInPlace(const FilePlace& place, const struct stat& 
 
 bool WriteDeviceOrPipe(const FilePlace& place, std::string_view bytes, StepCounter& steps) {
   const SigPipeHeldBack sigPipe;
-  if (steps.next(FileStep::Open).error != 0) return false;
+  if (steps.next(FileStep::Open).error != 0) {
+    steps.noteRefusal();
+    return false;
+  }
   const int fd = OpenNotWaiting(place);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    steps.noteRefusal();
+    return false;
+  }
   struct stat st;
   const bool statted = ::fstat(fd, &st) == 0;
   if (!statted || S_ISREG(st.st_mode)) {  // not one put there meanwhile
@@ -190,10 +201,16 @@ bool WriteDeviceOrPipe(const FilePlace& place, std::string_view bytes, StepCount
 }
 
 bool CreateUnderItsOwnName(const FilePlace& place, std::string_view bytes, StepCounter& steps) {
-  if (steps.next(FileStep::Open).error != 0) return false;
+  if (steps.next(FileStep::Open).error != 0) {
+    steps.noteRefusal();
+    return false;
+  }
   const int fd =
       ::openat(place.folder.get(), place.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    steps.noteRefusal();
+    return false;
+  }
   return WriteSyncAndClose(fd, bytes, steps);
 }
 

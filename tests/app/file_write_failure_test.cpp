@@ -478,7 +478,7 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
     for (int i = 0; i < 84; ++i) name += "图";  // 3 bytes each
     return name + ".ab";                        // 255 bytes, the longest name a folder takes
   }();
-  const std::string leftover = ".cvtAbc123";        // named after no document
+  const std::string leftover = ".cvtAbc123";        // the short form, named after no document
   const std::string ownLeftover = ".doc.out.cvtXyz789";  // named after the document
   // A path of 4095 bytes, the longest the system takes, in folders of 200 bytes or fewer
   // below the folder of the cases, ending in a short name.
@@ -651,8 +651,9 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
       {"leftovers of earlier crashes", "doc.out", false, false, true,
        [&](const std::string& path) {
          WriteAll(path, oldBytes);
-         // Names this writer and earlier ones gave their files, numbered ones included; one
-         // is this document's own, which the save takes away.
+         // Names this writer and earlier ones gave their files, numbered ones included; this
+         // document's own and the short form a long name takes are dead leftovers, which the
+         // save takes away.
          WriteAll(folder + "/" + leftover, "stale");
          WriteAll(folder + "/" + ownLeftover, "stale");
          for (int n = 0; n < 1000; ++n)
@@ -660,9 +661,9 @@ TEST_F(WriteFailureTest, ASaveKeepsWhatTheUserSetOnTheFile) {
        },
        [&](const std::string& path, const std::string& newBytes) {
          EXPECT_EQ(ReadAll(path), newBytes);
-         EXPECT_EQ(ReadAll(folder + "/" + leftover), "stale");
+         EXPECT_EQ(Entries(folder).count(leftover), 0u);
          EXPECT_EQ(Entries(folder).count(ownLeftover), 0u);
-         EXPECT_EQ(Entries(folder).size(), 1002u);
+         EXPECT_EQ(Entries(folder).size(), 1001u);
        }},
       {"another user's link in a shared folder, to the superuser's private file", "doc.out", false, true, false,
        [&](const std::string& path) {
@@ -1304,6 +1305,79 @@ TEST_F(WriteFailureTest, AFailedSaveAtTheQuestionCancelsThePendingCommand) {
     ASSERT_EQ(messages.recorder.messages.size(), 2u);  // the question, then the failure
     EXPECT_EQ(messages.recorder.messages[1].text, "无法写入文件：\n" + path);
   }
+}
+
+// A file system without an exclusive rename (it answers EINVAL) or hard links, whose link
+// answers as such file systems do (EROFS, EPERM, ENOSYS, ENOTSUP), as the fault hook stands
+// for it: File > Save of the document that is there, Save As to a new name, the table export
+// and the bitmap to new names all write their file. A file another program makes under the
+// new name meanwhile, or puts in place of the document, stays as it made it: the save fails
+// with the usual message, which gives no reason.
+TEST_F(WriteFailureTest, EveryWriterSavesOnAFileSystemWithoutHardLinks) {
+  const std::string folder = tmp.filePath("nolinks").toStdString();
+  const std::string path = folder + "/file.out";
+  for (const int linkAnswer : {EROFS, EPERM, ENOSYS, ENOTSUP}) {
+    const auto noLinks = [linkAnswer](FileStep step, int) {
+      InjectedFault f;
+      if (step == FileStep::ExclusiveRename) f.error = EINVAL;
+      if (step == FileStep::Link) f.error = linkAnswer;
+      return f;
+    };
+    for (const WriterUnderTest& writer : Writers()) {
+      SCOPED_TRACE(writer.name + ", link answering " + std::to_string(linkAnswer));
+      writer.prepare(false);
+      std::filesystem::remove_all(folder);
+      ASSERT_TRUE(std::filesystem::create_directory(folder));
+      writer.arm(path);
+      // File > Save writes over the document it armed; the others make a new file.
+      const bool documentThere = std::filesystem::exists(path);
+      messages.recorder.clear();
+      {
+        ScopedFileFaultHook hook(noLinks);
+        EXPECT_TRUE(writer.save(path));
+      }
+      EXPECT_TRUE(messages.recorder.messages.empty());
+      const std::string saved = ReadAll(path);
+      EXPECT_NE(saved, "<missing>");
+      EXPECT_EQ(Files(QString::fromStdString(folder)), QStringList{"file.out"});
+
+      // Another program's file under the name, made just before the name is taken.
+      if (!documentThere) std::filesystem::remove(path);
+      messages.recorder.clear();
+      {
+        ScopedFileFaultHook hook([&](FileStep step, int n) {
+          if (step == (documentThere ? FileStep::Rename : FileStep::Link)) {
+            std::filesystem::remove(path);
+            WriteAll(path, "theirs");
+          }
+          return noLinks(step, n);
+        });
+        EXPECT_FALSE(writer.save(path));
+      }
+      EXPECT_EQ(ReadAll(path), "theirs");
+      EXPECT_EQ(Files(QString::fromStdString(folder)), QStringList{"file.out"});
+      ExpectRefusal(writer, messages.recorder.messages, path);
+    }
+  }
+}
+
+// Save As of a document whose second graph is named "x²": refused before anything is
+// written, with that graph's line as the graph list shows it (here one that differs from the
+// line the loader would give, as an edit dialog may leave it) and the "²".
+TEST_F(WriteFailureTest, ACharacterGbkLacksIsNamedWithTheGraphsLineInTheList) {
+  window = NewWindow();
+  AddFunction(*window, "p");
+  AddFunction(*window, "x²");
+  window->GraphListHost()->setLineText(1, "二维曲线  y=x  (x²)");
+  const std::string path = tmp.filePath("x2.pgp").toStdString();
+  chooser.answers = {path};
+  messages.recorder.clear();
+  window->RunCommand("mnuFileSaveAs");
+  EXPECT_FALSE(window->SavedFlag);
+  ASSERT_EQ(messages.recorder.messages.size(), 1u);
+  EXPECT_EQ(messages.recorder.messages[0].text, "文档中有无法保存的字符\n二维曲线  y=x  (x²)\n“²”");
+  EXPECT_EQ(messages.recorder.messages[0].title, "出错");
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

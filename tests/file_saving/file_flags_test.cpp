@@ -22,6 +22,7 @@
 #include <string>
 
 #include "file_saving/user_file_writer.h"
+#include "support/ext4_folder.h"
 #include "support/saved_file.h"
 
 using namespace curvanta;
@@ -29,8 +30,14 @@ using namespace curvanta::testing;
 
 namespace {
 
-std::optional<int> FlagsOf(const std::string& path) {
+// Opened for reading, or where that is refused, for writing.
+int OpenEitherWay(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  return fd >= 0 || errno != EACCES ? fd : ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+}
+
+std::optional<int> FlagsOf(const std::string& path) {
+  const int fd = OpenEitherWay(path);
   int flags = 0;
   const bool read = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
   if (fd >= 0) ::close(fd);
@@ -39,60 +46,16 @@ std::optional<int> FlagsOf(const std::string& path) {
 }
 
 bool SetFlags(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenEitherWay(path);
   const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
   if (fd >= 0) ::close(fd);
   return set;
 }
 
-// A folder on a file system that keeps the owner's flags, for one test: in a scratch folder
-// where /tmp is such a file system (ext4), else on a small ext4 image mounted through a loop
-// device; `missing` tells why there is none.
-class FlagsFolder {
- public:
-  FlagsFolder() {
-    struct statfs fs {};
-    if (::statfs(scratch_.path().c_str(), &fs) == 0 && fs.f_type == EXT4_SUPER_MAGIC) {
-      path_ = scratch_.path();
-      return;
-    }
-    if (::geteuid() != 0) {
-      missing_ = "/tmp keeps no file flags, and mounting a file system that does needs the superuser";
-      return;
-    }
-    const std::string image = scratch_.path() + "/flags.img";
-    const std::string mountPoint = scratch_.path() + "/mounted";
-    if (!std::filesystem::create_directory(mountPoint) ||
-        std::system(("truncate -s 16M " + image + " && mkfs.ext4 -q -F " + image + " >/dev/null 2>&1").c_str()) != 0) {
-      missing_ = "no ext4 image could be made (mkfs.ext4 from e2fsprogs)";
-      return;
-    }
-    if (std::system(("mount -o loop " + image + " " + mountPoint + " 2>/dev/null").c_str()) != 0) {
-      missing_ = "no loop device could be mounted here";
-      return;
-    }
-    mounted_ = mountPoint;
-    ::chmod(mountPoint.c_str(), 0755);
-    path_ = mountPoint;
-  }
-  ~FlagsFolder() {
-    if (!mounted_.empty()) ::umount2(mounted_.c_str(), MNT_DETACH);
-  }
-  // Empty where there is none.
-  const std::string& path() const { return path_; }
-  const std::string& missing() const { return missing_; }
-
- private:
-  ScratchFolder scratch_;
-  std::string path_;
-  std::string mounted_;
-  std::string missing_;
-};
-
 constexpr int kOwnersFlags = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL;
 
 TEST(FileFlagsTest, AReplacedFileKeepsTheFlagsItsOwnerSet) {
-  FlagsFolder place;
+  Ext4Folder place;
   if (place.path().empty()) GTEST_SKIP() << place.missing();
   const Identity saver = OrdinarySaver();
   const std::string folder = place.path() + "/own";
@@ -105,6 +68,7 @@ TEST(FileFlagsTest, AReplacedFileKeepsTheFlagsItsOwnerSet) {
     int folderFlags;  // set on the folder, which new files in it take
     FileFaultHook hook;
     bool replaced;
+    mode_t mode = 0644;
   };
   const FileFaultHook refused = [](FileStep step, int) {
     InjectedFault f;
@@ -116,6 +80,8 @@ TEST(FileFlagsTest, AReplacedFileKeepsTheFlagsItsOwnerSet) {
       {"no-dump from the folder, none on the file", 0, FS_NODUMP_FL, {}, true},
       {"no-atime on the file, no-dump from the folder", FS_NOATIME_FL, FS_NODUMP_FL, {}, true},
       {"flags the system will not set on the new file", FS_NODUMP_FL | FS_NOATIME_FL, 0, refused, false},
+      // Its flags are read through a descriptor opened for writing.
+      {"a file its owner may write but not read", FS_NODUMP_FL | FS_SYNC_FL, 0, {}, true, 0200},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -125,10 +91,13 @@ TEST(FileFlagsTest, AReplacedFileKeepsTheFlagsItsOwnerSet) {
     const std::optional<int> folderBefore = FlagsOf(folder);
     ASSERT_TRUE(folderBefore);
     ASSERT_TRUE(SetFlags(folder, (*folderBefore & ~kOwnersFlags) | row.folderFlags)) << std::strerror(errno);
+    ASSERT_EQ(::chmod(file.c_str(), row.mode), 0);
     const ino_t inode = InodeOf(file);
 
     EXPECT_EQ(SaveAsUser(saver, file, row.name, row.hook), "written");
 
+    EXPECT_EQ(SettingsOf(file).mode, row.mode);
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     EXPECT_EQ(ReadFileBytes(file), row.name);
     EXPECT_EQ(InodeOf(file) != inode, row.replaced);
     const std::optional<int> after = FlagsOf(file);
@@ -136,6 +105,29 @@ TEST(FileFlagsTest, AReplacedFileKeepsTheFlagsItsOwnerSet) {
     EXPECT_EQ(*after & kOwnersFlags, row.fileFlags) << std::hex << *after;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
   }
+}
+
+// A file system that keeps no flags at all (ramfs answers their request with ENOTTY) has
+// none to miss: the saver's own file, also one it may write but not read, is replaced there.
+TEST(FileFlagsTest, AFileSystemWithoutFlagsStillReplacesTheFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting ramfs needs the superuser";
+  ScratchFolder scratch;
+  if (::mount("ramfs", scratch.path().c_str(), "ramfs", 0, "mode=0755") != 0)
+    GTEST_SKIP() << "no ramfs here: " << std::strerror(errno);
+  const Identity saver = OrdinarySaver();
+  const std::string folder = scratch.path() + "/own";
+  const std::string file = folder + "/doc.pgp";
+  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, "old");
+  for (const mode_t mode : {mode_t(0644), mode_t(0200)}) {
+    SCOPED_TRACE(mode == 0200 ? "write-only" : "readable");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    const ino_t inode = InodeOf(file);
+    EXPECT_EQ(SaveAsUser(saver, file, "new", {}), "written");
+    EXPECT_EQ(ReadFileBytes(file), "new");
+    EXPECT_NE(InodeOf(file), inode) << "written in place";
+    EXPECT_EQ(SettingsOf(file).mode, mode);
+  }
+  ::umount2(scratch.path().c_str(), MNT_DETACH);
 }
 
 }  // namespace

@@ -54,9 +54,18 @@ TEST(FileSystemFeaturesTest, EachSaveGoesTheWayThatKeepsTheDocumentWhereAFeature
       // An attribute the saver sees but may not read (as a security module may answer) could
       // not be carried: the file is written in place, and keeps it.
       {"an attribute the saver may not read", true, true, {{FileStep::ReadAttribute, EACCES}}, Way::InPlace},
-      {"no exclusive rename", false, false, {{FileStep::Rename, EINVAL}}, Way::Made},
-      {"neither an exclusive rename nor hard links", false, false,
-       {{FileStep::Rename, EINVAL}, {FileStep::Link, EPERM}}, Way::Made},
+      {"no exclusive rename", false, false, {{FileStep::ExclusiveRename, EINVAL}}, Way::Made},
+      // File systems without hard links answer a link in many ways.
+      {"no exclusive rename, link refused (EPERM)", false, false,
+       {{FileStep::ExclusiveRename, EINVAL}, {FileStep::Link, EPERM}}, Way::Made},
+      {"no exclusive rename, link read-only (EROFS)", false, false,
+       {{FileStep::ExclusiveRename, EINVAL}, {FileStep::Link, EROFS}}, Way::Made},
+      {"no exclusive rename, link not implemented (ENOSYS)", false, false,
+       {{FileStep::ExclusiveRename, ENOSYS}, {FileStep::Link, ENOSYS}}, Way::Made},
+      {"no exclusive rename, link not supported (ENOTSUP)", false, false,
+       {{FileStep::ExclusiveRename, EINVAL}, {FileStep::Link, ENOTSUP}}, Way::Made},
+      {"no hard links, the user's own file", true, false,
+       {{FileStep::ExclusiveRename, EINVAL}, {FileStep::Link, EROFS}}, Way::Replaced},
   };
   ScratchFolder scratch;
   const std::string path = scratch.path() + "/doc.pgp";
@@ -90,8 +99,8 @@ TEST(FileSystemFeaturesTest, EachSaveGoesTheWayThatKeepsTheDocumentWhereAFeature
 // A file made under a new document's name while the document was being saved (by another
 // user, where the test may make one) stays as it is, theirs, also where the file system has
 // no exclusive rename (the new file then takes the name by a hard link) or hard links
-// neither (the name is looked at just before the rename): the save fails with the usual
-// message.
+// neither, whatever its link answers (the name is looked at just before the rename): the
+// save fails with the usual message, which gives no reason.
 TEST(FileSystemFeaturesTest, ANameThatAppearsDuringTheSaveStaysItsOwnersWithoutAnExclusiveRename) {
   struct Row {
     const char* name;
@@ -99,9 +108,15 @@ TEST(FileSystemFeaturesTest, ANameThatAppearsDuringTheSaveStaysItsOwnersWithoutA
     FileStep appearsAt;  // the name is taken just before this step's call
   };
   const Row rows[] = {
-      {"no exclusive rename", {{FileStep::Rename, EINVAL}}, FileStep::Rename},
-      {"neither an exclusive rename nor hard links", {{FileStep::Rename, EINVAL}, {FileStep::Link, EPERM}},
-       FileStep::Link},
+      {"no exclusive rename", {{FileStep::ExclusiveRename, EINVAL}}, FileStep::ExclusiveRename},
+      {"no exclusive rename, nor hard links (EPERM)",
+       {{FileStep::ExclusiveRename, EINVAL}, {FileStep::Link, EPERM}}, FileStep::Link},
+      {"no exclusive rename, nor hard links (EROFS)",
+       {{FileStep::ExclusiveRename, EINVAL}, {FileStep::Link, EROFS}}, FileStep::Link},
+      {"no exclusive rename, nor hard links (ENOSYS)",
+       {{FileStep::ExclusiveRename, EINVAL}, {FileStep::Link, ENOSYS}}, FileStep::Link},
+      {"no exclusive rename, nor hard links (ENOTSUP)",
+       {{FileStep::ExclusiveRename, EINVAL}, {FileStep::Link, ENOTSUP}}, FileStep::Link},
   };
   ScratchFolder scratch;
   const std::string path = scratch.path() + "/new.pgp";

@@ -25,6 +25,7 @@
 
 #include "file_saving/new_file.h"
 #include "file_saving/user_file_writer.h"
+#include "support/ext4_folder.h"
 #include "support/saved_file.h"
 
 using namespace curvanta;
@@ -91,6 +92,38 @@ FileFaultHook SlowAndTellAt(FileStep step, int at, int report, bool stay) {
   };
 }
 
+// The names in `folder` of the short form a new file takes where the document's name is too
+// long: the mark and the random characters alone.
+std::set<std::string> ShortFormLeftovers(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() == std::strlen(kNewFileMark) + kNewFileRandomChars && name.rfind(kNewFileMark, 0) == 0)
+      names.insert(name);
+  }
+  return names;
+}
+
+// Kills `rounds` saves of `newBytes` to `file` (which holds `oldBytes` before each) by `saver`
+// at random moments within `whole`, and calls `afterKill` after each.
+template <typename AfterKill>
+void KillSavesAtRandom(const Identity& saver, const std::string& file, const std::string& oldBytes,
+                       const std::string& newBytes, int rounds, Clock::duration whole, const FileFaultHook& hook,
+                       AfterKill afterKill) {
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int64_t> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
+  for (int round = 0; round < rounds; ++round) {
+    WriteFileBytes(file, oldBytes);
+    const int64_t after = moment(random);
+    SCOPED_TRACE("killed after " + std::to_string(after) + " us");
+    const pid_t child = StartSave(saver, file, newBytes, hook);
+    std::this_thread::sleep_for(std::chrono::microseconds(after));
+    ::kill(child, SIGKILL);
+    WaitForChild(child);
+    afterKill();
+  }
+}
+
 // A save of the user's own file in the user's own folder, killed again and again in one
 // folder: at random moments from its start to its end, then at every step of the new file,
 // and just after its rename. Each time the file holds the old bytes or the new ones, whole.
@@ -108,8 +141,14 @@ TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWholeAndNo
   MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, oldBytes);
   const FileFaultHook slow = SlowWrites(1024, std::chrono::microseconds(150));
   // Files named like leftovers of this document that are not, the saver's own: they stay.
-  std::set<std::string> lookalikes = {".other.pgp.cvtAbc123", ".cvtAbc123", ".doc.pgp.cvtAbc12", ".doc.pgp.cvtAb-123",
-                                      ".doc.pgp.cvtFolder"};
+  std::set<std::string> lookalikes = {".other.pgp.cvtAbc123", ".cvtAbc12", ".doc.pgp.cvtAbc12", ".doc.pgp.cvtAbc1234",
+                                      ".doc.pgp.cvtAb-123", ".doc.pgp.cvtFolder"};
+  // A dead leftover of the short form, which a document of a long name leaves: any save in
+  // the folder takes it away.
+  WriteFileBytes(folder + "/.cvtAbc123", "a long name's");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown((folder + "/.cvtAbc123").c_str(), saver.uid, saver.gid), 0);
+  }
   for (const std::string& name : lookalikes) {
     const std::string path = folder + "/" + name;
     if (name == ".doc.pgp.cvtFolder") {
@@ -148,18 +187,7 @@ TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWholeAndNo
     EXPECT_LE(left, 1u) << "new files of killed saves pile up";
     leftBehind += int(left);
   };
-  std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int64_t> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count());
-  for (int round = 0; round < 30; ++round) {
-    WriteFileBytes(file, oldBytes);
-    const int64_t after = moment(random);
-    SCOPED_TRACE("killed after " + std::to_string(after) + " us");
-    const pid_t child = StartSave(saver, file, newBytes, slow);
-    std::this_thread::sleep_for(std::chrono::microseconds(after));
-    ::kill(child, SIGKILL);
-    WaitForChild(child);
-    afterKill();
-  }
+  KillSavesAtRandom(saver, file, oldBytes, newBytes, 30, whole, slow, afterKill);
 
   int report[2];
   ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
@@ -213,6 +241,144 @@ TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWholeAndNo
   std::set<std::string> expected = lookalikes;
   expected.insert("doc.pgp");
   EXPECT_EQ(Entries(folder), expected);
+}
+
+// The saver's own file that it may write but not read, on a file system that keeps flags (ext4)
+// where its flags are read through a descriptor opened for writing: replaced like any other,
+// so that saves killed at any moment leave it old or new, whole.
+TEST(SaveSafetyTest, AWriteOnlyFileOfTheSaversStaysWholeWhenItsSaveIsKilled) {
+  Ext4Folder place;
+  if (place.path().empty()) GTEST_SKIP() << place.missing();
+  const Identity saver = OrdinarySaver();
+  const std::string folder = place.path() + "/own";
+  const std::string file = folder + "/doc.pgp";
+  const std::string oldBytes = Pattern(64 * 1024, 'a');
+  const std::string newBytes = Pattern(70 * 1000, 'A');
+  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, oldBytes);
+  ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+  const FileFaultHook slow = SlowWrites(1024, std::chrono::microseconds(150));
+  const Clock::time_point start = Clock::now();
+  ASSERT_EQ(WaitForChild(StartSave(saver, file, newBytes, slow)), 0);
+  const auto whole = Clock::now() - start;
+  // Read as the test's user, who may not read the file where it is not the superuser.
+  const auto readable = [&](bool yes) { ASSERT_EQ(::chmod(file.c_str(), yes ? 0600 : 0200), 0); };
+  readable(true);
+  ASSERT_TRUE(ReadFileBytes(file) == newBytes);
+  readable(false);
+
+  int oldOnes = 0, newOnes = 0, kills = 0;
+  KillSavesAtRandom(saver, file, oldBytes, newBytes, 40, whole, slow, [&] {
+    ++kills;
+    readable(true);
+    CountWhole(file, oldBytes, oldOnes, newBytes, newOnes);
+    readable(false);
+  });
+  EXPECT_EQ(kills, 40);
+  EXPECT_EQ(oldOnes + newOnes, kills) << "broken: " << kills - oldOnes - newOnes;
+  RecordProperty("old", oldOnes);
+  RecordProperty("new", newOnes);
+  ASSERT_EQ(WaitForChild(StartSave(saver, file, newBytes, {})), 0);
+  EXPECT_EQ(SettingsOf(file).mode, 0200u);
+  EXPECT_EQ(Entries(folder), std::set<std::string>{"doc.pgp"});
+}
+
+// A document whose name is too long for the usual form of the new file (250 bytes): its new
+// files take the short form, and a save killed after making one leaves it. The next save
+// takes it away, so that killed saves never leave more than one, and one that runs to its end
+// leaves only the document. A third user's file of that form stays.
+TEST(SaveSafetyTest, LeftoversOfADocumentWithALongNameAreTakenAwayByTheNextSave) {
+  ScratchFolder scratch;
+  const Identity saver = OrdinarySaver();
+  const std::string folder = scratch.path() + "/own";
+  const std::string name = std::string(246, 'n') + ".pgp";
+  const std::string file = folder + "/" + name;
+  const std::string oldBytes = Pattern(32 * 1024, 'a');
+  const std::string newBytes = Pattern(36 * 1000, 'A');
+  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, oldBytes);
+  std::set<std::string> expected = {name};
+  if (::geteuid() == 0) {
+    const std::string others = folder + "/.cvtOthers";
+    WriteFileBytes(others, "a third user's");
+    ASSERT_EQ(::chown(others.c_str(), 4321, 4321), 0);
+    expected.insert(".cvtOthers");
+  }
+  int report[2];
+  ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+  int leftBehind = 0, oldOnes = 0, newOnes = 0;
+  for (const FileStep step : {FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename, FileStep::Write}) {
+    SCOPED_TRACE("killed at step " + std::to_string(int(step)));
+    WriteFileBytes(file, oldBytes);
+    const pid_t child = StartSave(saver, file, newBytes, SlowAndTellAt(step, 1, report[1], true));
+    EXPECT_TRUE(AwaitByte(report[0]));
+    ::kill(child, SIGKILL);
+    WaitForChild(child);
+    CountWhole(file, oldBytes, oldOnes, newBytes, newOnes);
+    std::set<std::string> left = ShortFormLeftovers(folder);
+    left.erase(".cvtOthers");
+    EXPECT_EQ(left.size(), 1u) << "the killed save's new file, and no earlier one";
+    leftBehind += int(left.size());
+  }
+  ::close(report[0]);
+  ::close(report[1]);
+  EXPECT_EQ(oldOnes, 5);
+  EXPECT_EQ(leftBehind, 5);
+  EXPECT_EQ(SaveAsUser(saver, file, newBytes), "written");
+  EXPECT_TRUE(ReadFileBytes(file) == newBytes);
+  EXPECT_EQ(Entries(folder), expected);
+}
+
+// Where the superuser saves a user's file, the leftovers of that user and the superuser's own
+// go, of either form; a third user's stay.
+TEST(SaveSafetyTest, TheSuperusersSaveTakesAwayTheOwnersLeftoversAndItsOwn) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser, whose save of another user's file this is";
+  ScratchFolder scratch;
+  const Identity owner = OrdinarySaver();
+  const std::string folder = scratch.path() + "/own";
+  const std::string file = folder + "/doc.pgp";
+  MakeFolderWithSaversFile(folder, owner.uid, 0755, file, owner, "old");
+  const std::pair<const char*, uid_t> leftovers[] = {
+      {".doc.pgp.cvtOwner1", owner.uid}, {".cvtOwner2", owner.uid}, {".doc.pgp.cvtSuper1", 0},
+      {".cvtSuper2", 0},                 {".doc.pgp.cvtThird1", 4321}, {".cvtThird2", 4321}};
+  for (const auto& [name, uid] : leftovers) {
+    const std::string path = folder + "/" + name;
+    WriteFileBytes(path, "left");
+    ASSERT_EQ(::chown(path.c_str(), uid, uid), 0);
+  }
+  errno = 0;
+  EXPECT_EQ(Report(ReplaceOrWriteInPlace(file, "new")), "written");
+  EXPECT_EQ(ReadFileBytes(file), "new");
+  EXPECT_EQ(SettingsOf(file).uid, owner.uid);
+  EXPECT_EQ(Entries(folder), (std::set<std::string>{"doc.pgp", ".doc.pgp.cvtThird1", ".cvtThird2"}));
+}
+
+// Another program deletes the document and writes it anew between the save's look at it and
+// its rename (ext4 often gives the new file the freed inode number): the save holds the file
+// it examined open, so that number cannot be reused, and the other program's file stays, its
+// bytes as they were; the save fails.
+TEST(SaveSafetyTest, ADocumentWrittenAnewByAnotherProgramDuringTheSaveKeepsItsBytes) {
+  Ext4Folder place;
+  if (place.path().empty()) GTEST_SKIP() << place.missing();
+  const std::string folder = place.path() + "/docs";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  const std::string file = folder + "/doc.pgp";
+  for (int run = 0; run < 25; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    WriteFileBytes(file, "old");
+    const std::string theirs = "theirs " + std::to_string(run);
+    {
+      ScopedFileFaultHook rewrite([&](FileStep step, int n) {
+        if (step == FileStep::Rename && n == 1) {
+          ::unlink(file.c_str());
+          WriteFileBytes(file, theirs);
+        }
+        return InjectedFault{};
+      });
+      errno = 0;
+      EXPECT_EQ(Report(ReplaceOrWriteInPlace(file, "mine")), Failed(EAGAIN));
+    }
+    EXPECT_EQ(ReadFileBytes(file), theirs);
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"doc.pgp"});
+  }
 }
 
 // A save still running holds its new file by its lock: another save of the same document in

@@ -689,6 +689,61 @@ TEST_F(UserFileWriterTest, EveryFailureLeavesErrnoAtTheFailingCallsError) {
   if (!attributes) GTEST_SKIP() << "attribute steps not tried: no user attributes or access lists here";
 }
 
+// The reason a failed save gives comes from the failure that stopped it: no room for the
+// document (ENOSPC, EDQUOT), or the system refusing to let the document or the new file be
+// opened or written (EACCES, EPERM, EROFS). The same errors from a rename, or from a link of
+// a file system without hard links, are no refusal of the write: no reason is given.
+TEST_F(UserFileWriterTest, TheReasonComesFromTheFailureThatStoppedTheSave) {
+  const std::string path = dir + "/doc.pgp";
+  struct Fault {
+    FileStep step;
+    int error;
+    int calls = 1000;  // the calls of the step that fail, from the first
+  };
+  struct Row {
+    const char* name;
+    bool documentThere;
+    std::vector<Fault> faults;
+    int error;                  // of the failure reported
+    const char* reason;         // the line after the path, or none
+  };
+  const Row rows[] = {
+      {"no room for a new document", false, {{FileStep::Open, ENOSPC}}, ENOSPC, "磁盘空间不足"},
+      {"no quota for a new document", false, {{FileStep::Open, EDQUOT}}, EDQUOT, "磁盘空间不足"},
+      // The new file's write, then the write in place; the old bytes go back.
+      {"no quota for the document, in place either", true, {{FileStep::Write, EDQUOT, 2}}, EDQUOT, "磁盘空间不足"},
+      {"a read-only file system refuses the new document", false, {{FileStep::Open, EROFS}}, EROFS, "没有写入权限"},
+      {"the new document's open refused", false, {{FileStep::Open, EACCES}}, EACCES, "没有写入权限"},
+      {"every write refused", true, {{FileStep::Write, EPERM}}, EPERM, "没有写入权限"},
+      {"a read-only file system refuses the writes", true, {{FileStep::Write, EROFS}}, EROFS, "没有写入权限"},
+      {"the rename over the document refused", true, {{FileStep::Rename, EACCES}}, EACCES, nullptr},
+      {"the rename to the new name refused", false, {{FileStep::ExclusiveRename, EPERM}}, EPERM, nullptr},
+      {"the rename after a refused link refused", false,
+       {{FileStep::ExclusiveRename, EINVAL}, {FileStep::Link, EPERM}, {FileStep::Rename, EROFS}}, EROFS, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove(path);
+    if (row.documentThere) std::ofstream(path) << "old";
+    WriteOutcome outcome;
+    {
+      ScopedFileFaultHook hook([&](FileStep step, int n) {
+        InjectedFault f;
+        for (const Fault& fault : row.faults)
+          if (fault.step == step && n <= fault.calls) f.error = fault.error;
+        return f;
+      });
+      errno = 0;
+      outcome = ReplaceOrWriteInPlace(path, "new");
+      EXPECT_EQ(Report(outcome), Failed(row.error));
+    }
+    EXPECT_EQ(WriteFailureText(path, outcome),
+              "无法写入文件：\n" + path + (row.reason ? std::string("\n") + row.reason : std::string()));
+    EXPECT_EQ(ReadAll(path), row.documentThere ? "old" : "");
+    EXPECT_EQ(FileCount(), row.documentThere ? 1u : 0u);
+  }
+}
+
 // The new file that replaces a file cannot be read by others while it is written: it gets
 // the old file's mode only with its owner, after the bytes.
 TEST_F(UserFileWriterTest, TheNewFileIsPrivateWhileItIsWritten) {
@@ -739,7 +794,7 @@ TEST_F(UserFileWriterTest, ANameThatAppearsDuringTheSaveOfANewFileStaysItsOwners
   const bool superuser = ::geteuid() == 0;
   {
     ScopedFileFaultHook appear([&](FileStep step, int) {
-      if (step == FileStep::Rename) {
+      if (step == FileStep::ExclusiveRename) {
         std::ofstream(path) << "theirs";
         if (superuser) (void)::chown(path.c_str(), 4321, 4321);
       }
@@ -779,9 +834,9 @@ TEST_F(UserFileWriterTest, AReplacementTakesThePlaceOfTheFileItExaminedOnly) {
   EXPECT_EQ(FileCount(), 2u);
 }
 
-// The attributes a replacement carries are the examined file's own: another file put under
-// its name just while they are read (and taken away again) lends it none. The save then
-// writes the document in place.
+// The attributes a replacement carries are the examined file's own, read through the
+// descriptor the save holds: another file put under its name just while they are read (and
+// taken away again) lends it none.
 TEST_F(UserFileWriterTest, AttributesAreReadFromTheFileTheSaveExamined) {
   const std::string path = dir + "/doc.pgp";
   const std::string moved = dir + "/doc.moved";
