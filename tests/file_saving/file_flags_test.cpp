@@ -57,10 +57,7 @@ constexpr int kOwnersFlags = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL;
 TEST(FileFlagsTest, AReplacedFileKeepsTheFlagsItsOwnerSet) {
   Ext4Folder place;
   if (place.path().empty()) GTEST_SKIP() << place.missing();
-  const Identity saver = OrdinarySaver();
-  const std::string folder = place.path() + "/own";
-  const std::string file = folder + "/doc.pgp";
-  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, "old");
+  const auto [saver, folder, file] = MakeSaversDocument(place.path(), "old");
 
   struct Row {
     const char* name;
@@ -114,10 +111,7 @@ TEST(FileFlagsTest, AFileSystemWithoutFlagsStillReplacesTheFile) {
   ScratchFolder scratch;
   if (::mount("ramfs", scratch.path().c_str(), "ramfs", 0, "mode=0755") != 0)
     GTEST_SKIP() << "no ramfs here: " << std::strerror(errno);
-  const Identity saver = OrdinarySaver();
-  const std::string folder = scratch.path() + "/own";
-  const std::string file = folder + "/doc.pgp";
-  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, "old");
+  const auto [saver, folder, file] = MakeSaversDocument(scratch.path(), "old");
   for (const mode_t mode : {mode_t(0644), mode_t(0200)}) {
     SCOPED_TRACE(mode == 0200 ? "write-only" : "readable");
     ASSERT_EQ(::chmod(file.c_str(), mode), 0);

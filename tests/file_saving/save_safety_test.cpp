@@ -133,12 +133,9 @@ void KillSavesAtRandom(const Identity& saver, const std::string& file, const std
 // a folder, a file of another user's) stay.
 TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWholeAndNothingThatLasts) {
   ScratchFolder scratch;
-  const Identity saver = OrdinarySaver();
-  const std::string folder = scratch.path() + "/own";
-  const std::string file = folder + "/doc.pgp";
   const std::string oldBytes = Pattern(64 * 1024, 'a');
   const std::string newBytes = Pattern(70 * 1000, 'A');
-  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, oldBytes);
+  const auto [saver, folder, file] = MakeSaversDocument(scratch.path(), oldBytes);
   const FileFaultHook slow = SlowWrites(1024, std::chrono::microseconds(150));
   // Files named like leftovers of this document that are not, the saver's own: they stay.
   std::set<std::string> lookalikes = {".other.pgp.cvtAbc123", ".cvtAbc12", ".doc.pgp.cvtAbc12", ".doc.pgp.cvtAbc1234",
@@ -249,12 +246,9 @@ TEST(SaveSafetyTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWholeAndNo
 TEST(SaveSafetyTest, AWriteOnlyFileOfTheSaversStaysWholeWhenItsSaveIsKilled) {
   Ext4Folder place;
   if (place.path().empty()) GTEST_SKIP() << place.missing();
-  const Identity saver = OrdinarySaver();
-  const std::string folder = place.path() + "/own";
-  const std::string file = folder + "/doc.pgp";
   const std::string oldBytes = Pattern(64 * 1024, 'a');
   const std::string newBytes = Pattern(70 * 1000, 'A');
-  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, oldBytes);
+  const auto [saver, folder, file] = MakeSaversDocument(place.path(), oldBytes);
   ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
   const FileFaultHook slow = SlowWrites(1024, std::chrono::microseconds(150));
   const Clock::time_point start = Clock::now();
@@ -288,13 +282,10 @@ TEST(SaveSafetyTest, AWriteOnlyFileOfTheSaversStaysWholeWhenItsSaveIsKilled) {
 // leaves only the document. A third user's file of that form stays.
 TEST(SaveSafetyTest, LeftoversOfADocumentWithALongNameAreTakenAwayByTheNextSave) {
   ScratchFolder scratch;
-  const Identity saver = OrdinarySaver();
-  const std::string folder = scratch.path() + "/own";
   const std::string name = std::string(246, 'n') + ".pgp";
-  const std::string file = folder + "/" + name;
   const std::string oldBytes = Pattern(32 * 1024, 'a');
   const std::string newBytes = Pattern(36 * 1000, 'A');
-  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, oldBytes);
+  const auto [saver, folder, file] = MakeSaversDocument(scratch.path(), oldBytes, name);
   std::set<std::string> expected = {name};
   if (::geteuid() == 0) {
     const std::string others = folder + "/.cvtOthers";
@@ -386,10 +377,7 @@ TEST(SaveSafetyTest, ADocumentWrittenAnewByAnotherProgramDuringTheSaveKeepsItsBy
 // it away.
 TEST(SaveSafetyTest, TheNewFileOfASaveStillRunningStays) {
   ScratchFolder scratch;
-  const Identity saver = OrdinarySaver();
-  const std::string folder = scratch.path() + "/own";
-  const std::string file = folder + "/doc.pgp";
-  MakeFolderWithSaversFile(folder, saver.uid, 0755, file, saver, "old");
+  const auto [saver, folder, file] = MakeSaversDocument(scratch.path(), "old");
   int report[2];
   ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
   // Stopped with its new file written and closed, before the rename.

@@ -167,6 +167,20 @@ inline void MakeFolderWithSaversFile(const std::string& folder, uid_t folderOwne
   ASSERT_EQ(::chmod(folder.c_str(), folderMode), 0);
 }
 
+// The ordinary saver's own document `name` holding `bytes`, in a folder "own" of the saver's
+// (mode 0755) made below `place`.
+struct SaversDocument {
+  Identity saver;
+  std::string folder;
+  std::string file;
+};
+inline SaversDocument MakeSaversDocument(const std::string& place, const std::string& bytes,
+                                         const std::string& name = "doc.pgp") {
+  SaversDocument made{OrdinarySaver(), place + "/own", place + "/own/" + name};
+  MakeFolderWithSaversFile(made.folder, made.saver.uid, 0755, made.file, made.saver, bytes);
+  return made;
+}
+
 // Starts a save of `bytes` to `path` in a child process, as `who` where the test runs as the
 // superuser, under `hook`; when `startFd` is given the child first waits to read a byte from it. The child ends with 0 when the file was written, 1 when not, and
 // 3 when it could not become `who`.
