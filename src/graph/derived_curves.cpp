@@ -1,5 +1,8 @@
 // The derived curves of a sampled 2D function or strip: first and second derivative
-// samples and the parity curve (the function with its variable negated).
+// samples and the parity curve (the function with its variable negated), and the work the
+// analysis report may spend in a drawing.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "expr/derivative_text.h"
@@ -81,7 +84,27 @@ bool SamplingRun::ParityRow(const ParsedExpression& py, const ParsedExpression& 
   return true;
 }
 
+// The instructions one point of a derivative row of this order runs (DerivedRow's
+// evaluations).
+uint64_t SamplingRun::DerivedRowLength(int order, const ParsedExpression& px,
+                                       const ParsedExpression& py,
+                                       const ParsedExpression& pz) const {
+  if (g_.FunForm == FormKind::Explicit) return pz.program.Length();
+  const bool withX = order == 1 || g_.CoordType != CoordKind::Plane;
+  return (withX ? px.program.Length() : 0) + py.program.Length() + pz.program.Length();
+}
+
+// The instructions drawing one point of the curve runs.
+uint64_t SamplingRun::CurveLength() const {
+  uint64_t length = pz_.program.Length();
+  if (g_.FunForm == FormKind::Parametric) length += px_.program.Length() + py_.program.Length();
+  if (g_.GraphType == GraphKind::TwoCurves) length += p2_.program.Length();
+  return length;
+}
+
 bool SamplingRun::DerivedCurves() {
+  const uint64_t samples = uint64_t(std::max(g_.StepV, 0)) + 1;
+  g_.ReportWorkLeft_ = ReportWorkAllowance(samples * CurveLength());
   // Only 2D functions and strips in the explicit or parametric form use derived curves;
   // their texts are formed for nothing else.
   const int32_t kind = g_.GraphType;
@@ -101,14 +124,37 @@ bool SamplingRun::DerivedCurves() {
     if (!Parse(dx, p1x, kDerivedTextLimits) || !Parse(dy, p1y, kDerivedTextLimits) ||
         !Parse(dz, p1z, kDerivedTextLimits))
       return false;
-    if (!DerivedRow(1, p1x, p1y, p1z, g_.VertDev_)) return false;
+    ParsedExpression p2x, p2y, p2z;
     if (second) {
       std::string ddx, ddy, ddz;
       if (!DerivedText(dx, ddx) || !DerivedText(dy, ddy) || !DerivedText(dz, ddz)) return false;
-      ParsedExpression p2x, p2y, p2z;
       if (!Parse(ddx, p2x, kDerivedTextLimits) || !Parse(ddy, p2y, kDerivedTextLimits) ||
           !Parse(ddz, p2z, kDerivedTextLimits))
         return false;
+    }
+    // The rows something reads: the first where the derivative curve widens the box or the
+    // report looks for extrema, the second where it looks for inflection points. The rows
+    // sampled for the report alone come out of its allowance; where they do not fit it
+    // together, neither is sampled and the report has nothing left.
+    const bool extrema = g_.ShowMax || g_.ShowMin;
+    bool firstRow = g_.ShowDev || extrema;
+    bool secondRow = g_.ShowGuai;
+    uint64_t reportRows = 0;
+    if (extrema && !g_.ShowDev) reportRows += samples * DerivedRowLength(1, p1x, p1y, p1z);
+    if (secondRow) reportRows += samples * DerivedRowLength(2, p2x, p2y, p2z);
+    if (reportRows > g_.ReportWorkLeft_) {
+      g_.ReportWorkLeft_ = 0;
+      firstRow = g_.ShowDev;
+      secondRow = false;
+    } else {
+      g_.ReportWorkLeft_ -= reportRows;
+    }
+    if (firstRow) {
+      g_.VertDev_.Allocate(g_.StepU, g_.StepV);
+      if (!DerivedRow(1, p1x, p1y, p1z, g_.VertDev_)) return false;
+    }
+    if (secondRow) {
+      g_.VertDev2_.Allocate(g_.StepU, g_.StepV);
       if (!DerivedRow(2, p2x, p2y, p2z, g_.VertDev2_)) return false;
     }
   }
