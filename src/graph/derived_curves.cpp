@@ -150,7 +150,7 @@ bool SamplingRun::DerivedCurves() {
       g_.ReportWorkLeft_ -= reportRows;
     }
     if (firstRow) {
-      g_.VertDev_.Allocate(g_.StepU, g_.StepV);
+      if (!g_.ShowDev) g_.VertDev_.Allocate(g_.StepU, g_.StepV);
       if (!DerivedRow(1, p1x, p1y, p1z, g_.VertDev_)) return false;
     }
     if (secondRow) {
