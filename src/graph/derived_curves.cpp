@@ -124,30 +124,33 @@ bool SamplingRun::DerivedCurves() {
     if (!Parse(dx, p1x, kDerivedTextLimits) || !Parse(dy, p1y, kDerivedTextLimits) ||
         !Parse(dz, p1z, kDerivedTextLimits))
       return false;
+    // The rows something reads: the first where the derivative curve widens the box or the
+    // report looks for extrema, the second where it looks for inflection points. The rows
+    // sampled for the report alone come out of its allowance; where they do not fit it
+    // together, neither is sampled and the report has nothing left. The second derivative's
+    // text is formed only while they may fit: a long one takes time of its own.
+    const bool extrema = g_.ShowMax || g_.ShowMin;
+    uint64_t reportRows =
+        extrema && !g_.ShowDev ? samples * DerivedRowLength(1, p1x, p1y, p1z) : 0;
+    bool fits = reportRows <= g_.ReportWorkLeft_;
     ParsedExpression p2x, p2y, p2z;
-    if (second) {
+    if (second && fits) {
       std::string ddx, ddy, ddz;
       if (!DerivedText(dx, ddx) || !DerivedText(dy, ddy) || !DerivedText(dz, ddz)) return false;
       if (!Parse(ddx, p2x, kDerivedTextLimits) || !Parse(ddy, p2y, kDerivedTextLimits) ||
           !Parse(ddz, p2z, kDerivedTextLimits))
         return false;
+      if (g_.ShowGuai) reportRows += samples * DerivedRowLength(2, p2x, p2y, p2z);
+      fits = reportRows <= g_.ReportWorkLeft_;
     }
-    // The rows something reads: the first where the derivative curve widens the box or the
-    // report looks for extrema, the second where it looks for inflection points. The rows
-    // sampled for the report alone come out of its allowance; where they do not fit it
-    // together, neither is sampled and the report has nothing left.
-    const bool extrema = g_.ShowMax || g_.ShowMin;
     bool firstRow = g_.ShowDev || extrema;
     bool secondRow = g_.ShowGuai;
-    uint64_t reportRows = 0;
-    if (extrema && !g_.ShowDev) reportRows += samples * DerivedRowLength(1, p1x, p1y, p1z);
-    if (secondRow) reportRows += samples * DerivedRowLength(2, p2x, p2y, p2z);
-    if (reportRows > g_.ReportWorkLeft_) {
+    if (fits) {
+      g_.ReportWorkLeft_ -= reportRows;
+    } else {
       g_.ReportWorkLeft_ = 0;
       firstRow = g_.ShowDev;
       secondRow = false;
-    } else {
-      g_.ReportWorkLeft_ -= reportRows;
     }
     if (firstRow) {
       if (!g_.ShowDev) g_.VertDev_.Allocate(g_.StepU, g_.StepV);
