@@ -131,7 +131,7 @@ class ReportWorkTest : public ::testing::Test {
 
 // Sin nested 20, 30 and 50 deep at 10,000 segments: the derivative rows sampled for the
 // report and every evaluation of its searches run at most twice the instructions of drawing
-// the curve, plus the fixed allowance; without the bound they ran 25 to 1100 times the
+// the curve, plus the fixed allowance; without the bound they ran 250 to 1100 times the
 // drawing's. What was not examined is not listed: the report says where it stopped.
 TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
   for (int depth : {20, 30, 50}) {
@@ -183,6 +183,7 @@ TEST_F(ReportWorkTest, ACutReportListsOnlyWhatItExamined) {
       at = end;
     }
   }
+  EXPECT_TRUE(messages.recorder.messages.empty());
 }
 
 // Ordinary curves keep their whole report at 10,000 segments: every turn where mathematics
