@@ -124,14 +124,12 @@ bool SamplingRun::DerivedCurves() {
     if (!Parse(dx, p1x, kDerivedTextLimits) || !Parse(dy, p1y, kDerivedTextLimits) ||
         !Parse(dz, p1z, kDerivedTextLimits))
       return false;
-    // The rows something reads: the first where the derivative curve widens the box or the
-    // report looks for extrema, the second where it looks for inflection points. The rows
-    // sampled for the report alone come out of its allowance; where they do not fit it
-    // together, neither is sampled and the report has nothing left. The second derivative's
-    // text is formed only while they may fit: a long one takes time of its own.
-    const bool extrema = g_.ShowMax || g_.ShowMin;
-    uint64_t reportRows =
-        extrema && !g_.ShowDev ? samples * DerivedRowLength(1, p1x, p1y, p1z) : 0;
+    // A shown derivative curve widens the box with the first row; every other row is
+    // sampled for the report and comes out of its allowance. Where those rows do not fit it
+    // together, none of them is sampled (nor checked for failed values) and the report has
+    // nothing left. The second derivative's text is formed only while they may fit: a long
+    // one takes time of its own.
+    uint64_t reportRows = g_.ShowDev ? 0 : samples * DerivedRowLength(1, p1x, p1y, p1z);
     bool fits = reportRows <= g_.ReportWorkLeft_;
     ParsedExpression p2x, p2y, p2z;
     if (second && fits) {
@@ -140,11 +138,10 @@ bool SamplingRun::DerivedCurves() {
       if (!Parse(ddx, p2x, kDerivedTextLimits) || !Parse(ddy, p2y, kDerivedTextLimits) ||
           !Parse(ddz, p2z, kDerivedTextLimits))
         return false;
-      if (g_.ShowGuai) reportRows += samples * DerivedRowLength(2, p2x, p2y, p2z);
+      reportRows += samples * DerivedRowLength(2, p2x, p2y, p2z);
       fits = reportRows <= g_.ReportWorkLeft_;
     }
-    bool firstRow = g_.ShowDev || extrema;
-    bool secondRow = g_.ShowGuai;
+    bool firstRow = true, secondRow = second;
     if (fits) {
       g_.ReportWorkLeft_ -= reportRows;
     } else {

@@ -107,8 +107,8 @@ void SamplingRun::Allocate(int32_t frames) {
     default:
       break;
   }
-  // The box reads the first derivative row of a shown derivative curve; the rows the report
-  // alone reads are dimensioned by DerivedCurves, where they fit its allowance.
+  // The box reads the first derivative row of a shown derivative curve; the rows sampled for
+  // the report are dimensioned by DerivedCurves, where they fit its allowance.
   if (kind == GraphKind::Function2D || kind == GraphKind::Strip25D) {
     if (g_.ShowDev) uses.push_back({&g_.VertDev_, su, sv, -1, false});
     if (g_.ShowJO) uses.push_back({&g_.VertJO_, su, sv, -1, false});

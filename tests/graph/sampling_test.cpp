@@ -675,21 +675,13 @@ TEST_F(Sampling, DerivedCurveExamples) {
     g.FunForm = FormKind::Parametric;
     g.ExpressY = "u";
     g.ShowDev = !guai;
-    g.ShowMax = g.ShowGuai = guai;  // the rows the report reads
+    g.ShowGuai = guai;  // alone it starts the first derivative too
     ASSERT_TRUE(g.GetPoints());
     for (int j = 0; j <= 3; ++j) {
       const float v = -1.0f + j;
       ExpectPoint(g.VertDev(0, j), v, 2 * v, 0);
       if (guai) ExpectPoint(g.VertDev2(0, j), v, 2, 0);
     }
-  }
-  {
-    GraphItem g = Plane("x^3", -1, 1, 2);
-    g.ShowGuai = g.ShowQie = g.ShowCurv = true;  // only the second row is read
-    ASSERT_TRUE(g.GetPoints());
-    EXPECT_FALSE(g.VertDevGrid().Allocated());
-    ExpectPoint(g.VertDev2(0, 0), -1, -6, 0);
-    ExpectPoint(g.VertDev2(0, 2), 1, 6, 0);
   }
   EXPECT_TRUE(Messages().empty());
 }
@@ -712,7 +704,7 @@ TEST_F(Sampling, DerivativesAgreeWithClosedForms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f);
     GraphItem g = Plane(c.f, 0.5f, 2.5f, 40);
-    g.ShowMax = g.ShowGuai = true;  // the rows of the first and second derivative
+    g.ShowCurv = true;  // first and second derivative
     g.ShowJO = true;
     ASSERT_TRUE(g.GetPoints());
     for (int j = 0; j <= 40; ++j) {
