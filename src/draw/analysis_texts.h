@@ -27,5 +27,6 @@ inline constexpr const char* kCurvature = "        曲率： ";
 inline constexpr const char* kCurvatureRadius = "        曲率圆的半径： ";
 inline constexpr const char* kCurvatureCentre = "        曲率圆的圆心： x=";
 inline constexpr const char* kInfinity = "∞";
+inline constexpr const char* kWorkRanOut = "    计算量过大，分析到此为止";
 
 }  // namespace curvanta::report_text

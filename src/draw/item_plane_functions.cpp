@@ -12,11 +12,13 @@
 
 namespace curvanta {
 
-ItemPlaneFunctions::ItemPlaneFunctions(const GraphItem& item, ExpressionEngine& evaluator, float t)
+ItemPlaneFunctions::ItemPlaneFunctions(const GraphItem& item, ExpressionEngine& evaluator, float t,
+                                       uint64_t work)
     : item_(item),
       evaluator_(evaluator),
       animated_(item.GraphType == GraphKind::Function2DAnim),
-      t_(t) {}
+      t_(t),
+      budget_(work) {}
 
 namespace {
 
@@ -56,6 +58,8 @@ bool ItemPlaneFunctions::PrepareFirst() {
 bool ItemPlaneFunctions::PrepareSecond() {
   d2z_ = DerivativeText(d1z_);
   if (!ParseDerivative(d2z_, pd2z_)) return false;
+  // The slope's derivative serves the curvature of parametric curves alone.
+  if (item_.FunForm != FormKind::Parametric) return true;
   dq_ = DerivativeText("(" + d1z_ + ")/(" + d1y_ + ")");
   return ParseDerivative(dq_, pdq_);
 }
@@ -82,6 +86,8 @@ std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, f
     case PlaneFn::D2z: program = &pd2z_; break;
     case PlaneFn::Dq: program = &pdq_; break;
   }
+  // Every evaluation costs at least its call.
+  if (!budget_.Spend(std::max<uint64_t>(program->Length(), 1))) return std::nullopt;
   return SafeEvaluateUnrounded(*program, vars);
 }
 

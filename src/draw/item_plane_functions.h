@@ -1,6 +1,6 @@
 // The texts of a 2D function item that its analysis evaluates (the abscissa, the function,
 // their derivatives), parsed once per drawing with the drawing's evaluator and bound to X,
-// A or U by the item's form and coordinate system.
+// A or U by the item's form and coordinate system, evaluated within a budget of work.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "draw/plane_analysis.h"
 #include "expr/expression_parser.h"
+#include "graph/report_work.h"
 
 namespace curvanta {
 
@@ -16,11 +17,15 @@ class GraphItem;
 
 class ItemPlaneFunctions : public PlaneAnalysisFunctions {
  public:
-  // t is bound to T for an animated item (GraphType 9) and ignored otherwise.
-  ItemPlaneFunctions(const GraphItem& item, ExpressionEngine& evaluator, float t);
+  // t is bound to T for an animated item (GraphType 9) and ignored otherwise. The
+  // evaluations spend at most `work` instructions (GraphItem::ReportWorkLeft); after that
+  // they give nothing.
+  ItemPlaneFunctions(const GraphItem& item, ExpressionEngine& evaluator, float t,
+                     uint64_t work = kUnlimitedWork);
 
   bool PrepareFirst() override;
   bool PrepareSecond() override;
+  bool RanOutOfWork() const override { return budget_.RanOut(); }
   std::optional<double> Evaluate(PlaneFn fn, float position, float second) override;
   std::optional<double> ArcLength(float from, float to) override;
 
@@ -37,6 +42,7 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   ExpressionEngine& evaluator_;
   bool animated_;
   float t_;
+  WorkBudget budget_;
   std::string d1y_, d1z_, d2z_, dq_;
   PostfixProgram expressY_, expressZ_, pd1y_, pd1z_, pd2z_, pdq_;
 };

@@ -96,20 +96,33 @@ class Analysis {
 
   void Run() {
     const AnalysisSections s = SectionsFor(o_.graphType, o_.funForm, o_.coordType);
-    if (!f_.PrepareFirst()) return;
+    if (OutOfWork() || !f_.PrepareFirst()) return;
     if (s.extrema && (o_.showMax || o_.showMin)) Extrema();
+    if (OutOfWork()) return;
     if (s.arcLength && o_.showLen) ArcLength();
     if (s.tangents && o_.showQie) Tangents();
+    if (OutOfWork()) return;
     if (s.tangents && o_.showNml) Normals();
+    if (OutOfWork()) return;
     const bool inflections = s.extrema && o_.showGuai;
     const bool curvature = s.curvature && o_.showCurv;
     if (!inflections && !curvature) return;
     if (!f_.PrepareSecond()) return;
     if (inflections) Inflections();
+    if (OutOfWork()) return;
     if (curvature) Curvature();
+    OutOfWork();
   }
 
  private:
+  // Once the work allowed to the analysis is spent, the report says so after the section
+  // it ran out in (whose points are those examined before) and ends there.
+  bool OutOfWork() {
+    if (!f_.RanOutOfWork()) return false;
+    r_.WorkRanOut();
+    return true;
+  }
+
   // The crossing's abscissa on the item's own derivative `fn` between the segment's two
   // samples; the straight line's where that derivative cannot be evaluated there or does
   // not change sign between them.

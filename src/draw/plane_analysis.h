@@ -29,8 +29,12 @@ class PlaneAnalysisFunctions {
   // Forms and parses the first derivatives (and the curve's own texts); false stops the
   // analysis.
   virtual bool PrepareFirst() = 0;
-  // Forms and parses the second derivative and the slope derivative; false stops it.
+  // Forms and parses the second derivative and, for a parametric curve, the slope
+  // derivative; false stops it.
   virtual bool PrepareSecond() = 0;
+  // Whether the work allowed to the analysis is spent: Evaluate then gives nothing, and
+  // what it did not examine is not listed.
+  virtual bool RanOutOfWork() const { return false; }
   // The value at `position` (bound to X, A or U by form and coordinate system) with the
   // second variable (Y or V) at `second`; nothing when the evaluation failed, faulted or
   // gave no finite value. The value is the engine's own, in double precision, before the

@@ -75,7 +75,7 @@ void Analyse(GraphItem& item, int32_t frame, ExpressionEngine& evaluator, Report
   o.nmlX = Positions(item, item.NmlNum, &GraphItem::NmlX);
   o.curvX = Positions(item, item.CurvNum, &GraphItem::CurvX);
 
-  ItemPlaneFunctions functions(item, evaluator, FrameT(item, frame));
+  ItemPlaneFunctions functions(item, evaluator, FrameT(item, frame), item.ReportWorkLeft());
   std::vector<PlaneDrawOp> ops;
   {
     MessageOperation once;

@@ -54,4 +54,6 @@ void ReportBuilder::CurvatureCentre(float cx, float cy) {
   Line(Pair(rt::kCurvatureCentre, cx, rt::kYPart, cy));
 }
 
+void ReportBuilder::WorkRanOut() { Line(rt::kWorkRanOut); }
+
 }  // namespace curvanta

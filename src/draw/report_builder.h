@@ -31,6 +31,8 @@ class ReportBuilder {
   void Curvature(float k);
   void CurvatureRadius(float r);
   void CurvatureCentre(float cx, float cy);
+  // The analysis stopped here: the work it is allowed beside the drawing is spent.
+  void WorkRanOut();
 
   const std::string& text() const { return out_; }
 

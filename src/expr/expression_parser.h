@@ -61,6 +61,9 @@ class PostfixProgram {
 
   // True when the text holds no token (evaluation gives False).
   bool IsEmpty() const { return code_.empty(); }
+  // The number of instructions one evaluation at a single point runs through: the measure of
+  // its work.
+  size_t Length() const { return code_.size(); }
 
   struct Instr {
     uint8_t op = 0;

@@ -1,5 +1,8 @@
 // The derived curves of a sampled 2D function or strip: first and second derivative
-// samples and the parity curve (the function with its variable negated).
+// samples and the parity curve (the function with its variable negated), and the work the
+// analysis report may spend in a drawing.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "expr/derivative_text.h"
@@ -81,7 +84,27 @@ bool SamplingRun::ParityRow(const ParsedExpression& py, const ParsedExpression& 
   return true;
 }
 
+// The instructions one point of a derivative row of this order runs (DerivedRow's
+// evaluations).
+uint64_t SamplingRun::DerivedRowLength(int order, const ParsedExpression& px,
+                                       const ParsedExpression& py,
+                                       const ParsedExpression& pz) const {
+  if (g_.FunForm == FormKind::Explicit) return pz.program.Length();
+  const bool withX = order == 1 || g_.CoordType != CoordKind::Plane;
+  return (withX ? px.program.Length() : 0) + py.program.Length() + pz.program.Length();
+}
+
+// The instructions drawing one point of the curve runs.
+uint64_t SamplingRun::CurveLength() const {
+  uint64_t length = pz_.program.Length();
+  if (g_.FunForm == FormKind::Parametric) length += px_.program.Length() + py_.program.Length();
+  if (g_.GraphType == GraphKind::TwoCurves) length += p2_.program.Length();
+  return length;
+}
+
 bool SamplingRun::DerivedCurves() {
+  const uint64_t samples = uint64_t(std::max(g_.StepV, 0)) + 1;
+  g_.ReportWorkLeft_ = ReportWorkAllowance(samples * CurveLength());
   // Only 2D functions and strips in the explicit or parametric form use derived curves;
   // their texts are formed for nothing else.
   const int32_t kind = g_.GraphType;
@@ -101,14 +124,37 @@ bool SamplingRun::DerivedCurves() {
     if (!Parse(dx, p1x, kDerivedTextLimits) || !Parse(dy, p1y, kDerivedTextLimits) ||
         !Parse(dz, p1z, kDerivedTextLimits))
       return false;
-    if (!DerivedRow(1, p1x, p1y, p1z, g_.VertDev_)) return false;
-    if (second) {
+    // A shown derivative curve widens the box with the first row; every other row is
+    // sampled for the report and comes out of its allowance. Where those rows do not fit it
+    // together, none of them is sampled (nor checked for failed values) and the report has
+    // nothing left. The second derivative's text is formed only while they may fit: a long
+    // one takes time of its own.
+    uint64_t reportRows = g_.ShowDev ? 0 : samples * DerivedRowLength(1, p1x, p1y, p1z);
+    bool fits = reportRows <= g_.ReportWorkLeft_;
+    ParsedExpression p2x, p2y, p2z;
+    if (second && fits) {
       std::string ddx, ddy, ddz;
       if (!DerivedText(dx, ddx) || !DerivedText(dy, ddy) || !DerivedText(dz, ddz)) return false;
-      ParsedExpression p2x, p2y, p2z;
       if (!Parse(ddx, p2x, kDerivedTextLimits) || !Parse(ddy, p2y, kDerivedTextLimits) ||
           !Parse(ddz, p2z, kDerivedTextLimits))
         return false;
+      reportRows += samples * DerivedRowLength(2, p2x, p2y, p2z);
+      fits = reportRows <= g_.ReportWorkLeft_;
+    }
+    bool firstRow = true, secondRow = second;
+    if (fits) {
+      g_.ReportWorkLeft_ -= reportRows;
+    } else {
+      g_.ReportWorkLeft_ = 0;
+      firstRow = g_.ShowDev;
+      secondRow = false;
+    }
+    if (firstRow) {
+      if (!g_.ShowDev) g_.VertDev_.Allocate(g_.StepU, g_.StepV);
+      if (!DerivedRow(1, p1x, p1y, p1z, g_.VertDev_)) return false;
+    }
+    if (secondRow) {
+      g_.VertDev2_.Allocate(g_.StepU, g_.StepV);
       if (!DerivedRow(2, p2x, p2y, p2z, g_.VertDev2_)) return false;
     }
   }

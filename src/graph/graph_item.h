@@ -12,6 +12,7 @@
 #include "graph/graph_item_settings.h"
 #include "graph/point.h"
 #include "graph/point_grid.h"
+#include "graph/report_work.h"
 #include "graph/revision_number.h"
 
 namespace curvanta {
@@ -148,6 +149,11 @@ class GraphItem : public GraphItemSettings {
   const PointGrid& VertJOGrid() const { return VertJO_; }
   const PointGrid& VertRevGrid() const { return VertRev_; }
   const PointGrid& Anim1DGrid() const { return Anim1D_; }
+
+  // The evaluation work the analysis report may spend in a drawing, as the last sampling
+  // left it: the report's allowance less the derivative rows sampled for it; 0 when those
+  // rows did not fit the allowance and were not sampled.
+  uint64_t ReportWorkLeft() const { return ReportWorkLeft_; }
   const PointGrid& Anim2DGrid() const { return Anim2D_; }
   const PointGrid& Anim3DGrid() const { return Anim3D_; }
   const PointGrid& AnimCurveGrid() const { return AnimCurve_; }
@@ -251,6 +257,7 @@ class GraphItem : public GraphItemSettings {
   PointGrid Anim3D_;
   PointGrid AnimCurve_;
   PointGrid AnimStrip_;
+  uint64_t ReportWorkLeft_ = kUnlimitedWork;
 
   // 201 x 201 cells, allocated on the first table access.
   std::vector<std::shared_ptr<Point>> tab_;

@@ -107,11 +107,10 @@ void SamplingRun::Allocate(int32_t frames) {
     default:
       break;
   }
+  // The box reads the first derivative row of a shown derivative curve; the rows sampled for
+  // the report are dimensioned by DerivedCurves, where they fit its allowance.
   if (kind == GraphKind::Function2D || kind == GraphKind::Strip25D) {
-    if (g_.ShowDev || g_.ShowQie || g_.ShowNml || g_.ShowMax || g_.ShowMin || g_.ShowCurv ||
-        g_.ShowGuai)
-      uses.push_back({&g_.VertDev_, su, sv, -1, false});
-    if (g_.ShowGuai || g_.ShowCurv) uses.push_back({&g_.VertDev2_, su, sv, -1, false});
+    if (g_.ShowDev) uses.push_back({&g_.VertDev_, su, sv, -1, false});
     if (g_.ShowJO) uses.push_back({&g_.VertJO_, su, sv, -1, false});
   }
   for (PointGrid* grid : {&g_.Vert3D_, &g_.VertCurve_, &g_.VertExp2_, &g_.VertDev_,

@@ -1,0 +1,237 @@
+// The analysis report's work kept within its allowance beside the drawing: counted in
+// instructions run (evaluations times program length), never by the clock; what the report
+// shows when the allowance runs out, and ordinary reports left whole.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "common/message_service.h"
+#include "common/number_text.h"
+#include "draw/analysis_texts.h"
+#include "draw/graph_draw.h"
+#include "draw/item_plane_functions.h"
+#include "draw/plane_analysis.h"
+#include "draw/report_sink.h"
+#include "expr/derivative_text.h"
+#include "expr/expression_parser.h"
+#include "graph/graph_item.h"
+#include "graph/report_work.h"
+#include "support/analysed_function.h"
+
+using namespace curvanta;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::string NestedSine(int depth) {
+  std::string text = "sin(300*x)";
+  for (int k = 0; k < depth; ++k) text = "sin(" + text + ")";
+  return text;
+}
+
+std::shared_ptr<GraphItem> ReportedCurve(const std::string& y, float lo, float hi,
+                                         int32_t steps) {
+  auto item = GraphItem::Init(1, "", GraphKind::Function2D, CoordKind::Plane, "0", "x", y, 1,
+                              steps, 0, 1, lo, hi, 4, 0, 0, 255, 2, 4, 2, 2, false, false,
+                              false, 0);
+  item->FunForm = FormKind::Explicit;
+  item->Show2DCurve = true;
+  item->ShowMax = item->ShowMin = item->ShowGuai = true;
+  return item;
+}
+
+// The instructions one evaluation of the text runs.
+uint64_t LengthOf(const std::string& text) {
+  ExpressionEngine engine;
+  std::string postfix;
+  EXPECT_EQ(engine.InfixToPostfix(text, postfix, kDerivedTextLimits), 0) << text;
+  return PostfixProgram::Compile(postfix).Length();
+}
+
+// Passes everything to the item's functions and counts the evaluations of each text made
+// before its budget ran out (the one that found it spent ran nothing).
+class CountingFunctions : public PlaneAnalysisFunctions {
+ public:
+  explicit CountingFunctions(ItemPlaneFunctions& inner) : inner_(inner) {}
+  bool PrepareFirst() override { return inner_.PrepareFirst(); }
+  bool PrepareSecond() override { return inner_.PrepareSecond(); }
+  bool RanOutOfWork() const override { return inner_.RanOutOfWork(); }
+  std::optional<double> Evaluate(PlaneFn fn, float position, float second) override {
+    const std::optional<double> v = inner_.Evaluate(fn, position, second);
+    if (!inner_.RanOutOfWork()) ++count[size_t(fn)];
+    return v;
+  }
+  std::optional<double> ArcLength(float from, float to) override {
+    return inner_.ArcLength(from, to);
+  }
+  std::array<uint64_t, 6> count{};
+
+ private:
+  ItemPlaneFunctions& inner_;
+};
+
+std::vector<PlanePoint> Row(const PointGrid& grid, int32_t steps) {
+  std::vector<PlanePoint> out;
+  if (!grid.Covers(2, 0, steps)) return out;
+  for (int32_t j = 0; j <= steps; ++j) out.push_back({grid.Get(0, j).x, grid.Get(0, j).y});
+  return out;
+}
+
+// The item's extrema and inflection points as its drawing finds them, from the samples its
+// sampling left, within `work`; the instructions the evaluations ran.
+struct Examined {
+  std::string text;
+  uint64_t work = 0;
+};
+Examined ExamineSampled(const GraphItem& item, uint64_t work) {
+  PlaneAnalysisOptions o;
+  o.boxMinX = item.BoxMinX;
+  o.boxMaxX = item.BoxMaxX;
+  o.dev1 = Row(item.VertDevGrid(), item.StepV);
+  o.dev2 = Row(item.VertDev2Grid(), item.StepV);
+  o.showMax = o.showMin = o.showGuai = true;
+  ExpressionEngine engine;
+  ItemPlaneFunctions inner(item, engine, 0, work);
+  CountingFunctions counting(inner);
+  Examined e;
+  ReportBuilder report(e.text);
+  std::vector<PlaneDrawOp> ops;
+  RunPlaneAnalysis(o, counting, report, ops);
+  const std::string d1 = DerivativeText(item.ExpressZ);
+  const uint64_t lengths[6] = {LengthOf(item.ExpressY), LengthOf(item.ExpressZ),
+                               LengthOf(DerivativeText(item.ExpressY)), LengthOf(d1),
+                               LengthOf(DerivativeText(d1)), 0};
+  for (size_t fn = 0; fn < 6; ++fn) e.work += counting.count[fn] * std::max<uint64_t>(lengths[fn], 1);
+  return e;
+}
+
+class ReportWorkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    GraphMode = 1;
+  }
+  std::string Draw(GraphItem& item) {
+    EXPECT_TRUE(item.GetPoints());
+    report.sink.text.clear();
+    DrawGraphItem(item);
+    return report.sink.text;
+  }
+  ScopedMessageRecorder messages;
+  ScopedStringReport report;
+};
+
+// Sin nested 20, 30 and 50 deep at 10,000 segments: the derivative rows sampled for the
+// report and every evaluation of its searches run at most twice the instructions of drawing
+// the curve, plus the fixed allowance; without the bound they ran 250 to 1100 times the
+// drawing's. What was not examined is not listed: the report says where it stopped.
+TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
+  for (int depth : {20, 30, 50}) {
+    SCOPED_TRACE(depth);
+    auto item = ReportedCurve(NestedSine(depth), 0, 1, 10000);
+    const std::string text = Draw(*item);
+    const uint64_t samples = 10001;
+    const uint64_t drawing = samples * LengthOf(item->ExpressZ);
+    const std::string d1 = DerivativeText(item->ExpressZ);
+    uint64_t rows = 0;
+    if (item->VertDevGrid().Covers(2, 0, 10000)) rows += samples * LengthOf(d1);
+    if (item->VertDev2Grid().Covers(2, 0, 10000)) rows += samples * LengthOf(DerivativeText(d1));
+    const Examined searches = ExamineSampled(*item, item->ReportWorkLeft());
+    EXPECT_LE(rows + searches.work, 2 * drawing + kFixedReportWork);
+    // The report as drawn: the heading, then where the analysis stopped, and no point.
+    EXPECT_EQ(text.find("极"), std::string::npos) << text;
+    EXPECT_EQ(text.find("拐点"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(report_text::kWorkRanOut) + "\r\n"), std::string::npos)
+        << text;
+    EXPECT_TRUE(messages.recorder.messages.empty());
+  }
+}
+
+// Cut short anywhere, the report lists only points the whole run lists, none after the
+// place the work ran out, and says so; with enough work it is the whole report.
+TEST_F(ReportWorkTest, ACutReportListsOnlyWhatItExamined) {
+  auto item = ReportedCurve("sin(x)+x/10", 0, 40, 2000);
+  ASSERT_TRUE(item->GetPoints());
+  const Examined whole = ExamineSampled(*item, kUnlimitedWork);
+  ASSERT_EQ(whole.text.find(report_text::kWorkRanOut), std::string::npos);
+  EXPECT_EQ(ExamineSampled(*item, whole.work).text, whole.text);
+  for (uint64_t part : {uint64_t(0), whole.work / 5, whole.work / 2, whole.work * 9 / 10,
+                        whole.work - 1}) {
+    SCOPED_TRACE(part);
+    const std::string cut = ExamineSampled(*item, part).text;
+    const std::string note = std::string(report_text::kWorkRanOut) + "\r\n";
+    ASSERT_GE(cut.size(), note.size());
+    EXPECT_EQ(cut.substr(cut.size() - note.size()), note) << cut;
+    // Every listed line stands in the whole report, in the same order.
+    size_t from = 0;
+    for (size_t at = 0; at < cut.size() - note.size();) {
+      const size_t end = cut.find("\r\n", at) + 2;
+      const std::string line = cut.substr(at, end - at);
+      if (line != "\r\n") {
+        const size_t found = whole.text.find(line, from);
+        EXPECT_NE(found, std::string::npos) << line;
+        if (found != std::string::npos) from = found + line.size();
+      }
+      at = end;
+    }
+  }
+  EXPECT_TRUE(messages.recorder.messages.empty());
+}
+
+// Ordinary curves keep their whole report at 10,000 segments: every turn where mathematics
+// puts it, and no word of the allowance.
+TEST_F(ReportWorkTest, OrdinaryReportsAreWhole) {
+  struct Case {
+    const char* y;
+    float lo, hi;
+    std::vector<double> maxima, minima, inflections;
+  };
+  const double p = kPi;
+  const Case cases[] = {
+      {"x^3-3*x", -3, 3, {-1}, {1}, {0}},
+      {"sin(x)", 0, 10, {p / 2, 5 * p / 2}, {3 * p / 2}, {p, 2 * p, 3 * p}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    auto item = ReportedCurve(c.y, c.lo, c.hi, 10000);
+    item->ShowQie = item->ShowNml = item->ShowCurv = true;
+    item->QieNum = item->NmlNum = item->CurvNum = 1;
+    item->SetQieX(1, 0.5f);
+    item->SetNmlX(1, 0.5f);
+    item->SetCurvX(1, 0.5f);
+    const std::string text = Draw(*item);
+    EXPECT_EQ(text.find(report_text::kWorkRanOut), std::string::npos) << text;
+    auto abscissas = [&](const char* lead) {
+      std::vector<double> xs;
+      for (size_t at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1)) {
+        xs.push_back(LeadingNumber(std::string_view(text).substr(at + std::string(lead).size())));
+      }
+      return xs;
+    };
+    const auto near = [](const std::vector<double>& got, const std::vector<double>& want) {
+      if (got.size() != want.size()) return false;
+      for (size_t k = 0; k < got.size(); ++k) {
+        if (std::fabs(got[k] - want[k]) > 1e-5 * (1 + std::fabs(want[k]))) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(near(abscissas(report_text::kMaximum), c.maxima)) << text;
+    EXPECT_TRUE(near(abscissas(report_text::kMinimum), c.minima)) << text;
+    EXPECT_TRUE(near(abscissas(report_text::kInflection), c.inflections)) << text;
+    EXPECT_NE(text.find("曲率圆的半径"), std::string::npos) << text;
+  }
+  // The heaviest report: every section, fifty positions each.
+  const std::string heaviest = Draw(*AnalysedFunction(1, 10000, -10, 10, 50));
+  EXPECT_NE(heaviest.find(report_text::kInflection), std::string::npos) << heaviest;
+  EXPECT_EQ(heaviest.find(report_text::kWorkRanOut), std::string::npos) << heaviest;
+}
+
+}  // namespace
