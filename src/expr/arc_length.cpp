@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "common/errors.h"
 #include "common/message_service.h"
 #include "expr/adaptive_quadrature.h"
 #include "expr/expression_parser.h"
@@ -24,7 +23,8 @@ class Integrand {
     if (converted_) program_ = PostfixProgram::Compile(postfix);
   }
 
-  float At(float x, bool& failed) {
+  // The engine's double result: the integrand is never rounded to single.
+  double At(float x, bool& failed) {
     if (!converted_ || (kind_ != IntegrandKind::X && kind_ != IntegrandKind::A && kind_ != IntegrandKind::U)) {
       failed = true;
       return 0;
@@ -33,12 +33,9 @@ class Integrand {
     if (kind_ == IntegrandKind::X) vars.X = x;
     if (kind_ == IntegrandKind::A) vars.A = x;
     if (kind_ == IntegrandKind::U) vars.U = x;
-    try {
-      float result = 0;
-      if (program_.Evaluate(false, result, vars)) return result;
-    } catch (const curvanta::ArithmeticError&) {
-    } catch (const curvanta::EngineError&) {
-    }
+    double result = 0;
+    bool faulted = false;
+    if (program_.EvaluateQuietlyUnrounded(false, result, vars, faulted)) return result;
     failed = true;
     return 0;
   }
@@ -55,18 +52,18 @@ class Integrand {
 float EvalAt(const std::string& sExpression, float x, int32_t kind, bool* failed) {
   Integrand integrand(sExpression, kind);
   bool f = false;
-  float value = integrand.At(x, f);
+  const double value = integrand.At(x, f);
   if (f && failed) *failed = true;
-  return value;
+  return static_cast<float>(value);
 }
 
 double IntegrateTrapezoid(float a, float b, double eps, const std::string& sExpression,
                           int32_t kind, bool* anyFailed, bool* settled) {
   curvanta::MessageOperation operation;
   Integrand integrand(sExpression, kind);
-  const FloatIntegrand values = [&integrand](float x) -> std::optional<float> {
+  const FloatIntegrand values = [&integrand](float x) -> std::optional<double> {
     bool failed = false;
-    const float v = integrand.At(x, failed);
+    const double v = integrand.At(x, failed);
     if (failed) return std::nullopt;
     return v;
   };

@@ -8,9 +8,10 @@
 
 namespace curvanta {
 
-// The integrand as the expression engine gives it: its value at a float abscissa, nothing
+// The integrand as the expression engine gives it: its value at a float abscissa (the engine
+// takes its variables as floats), in double precision before any rounding to single; nothing
 // where the evaluation fails.
-using FloatIntegrand = std::function<std::optional<float>(float)>;
+using FloatIntegrand = std::function<std::optional<double>(float)>;
 
 struct KronrodPanel {
   double from = 0, to = 0;

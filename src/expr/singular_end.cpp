@@ -108,14 +108,14 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
     x[k] = static_cast<float>(double(end) + direction * first / std::pow(4.0, k));
     distance[k] = std::fabs(double(x[k]) - double(end));  // exact: both are floats
     if (!(distance[k] > 0) || (k > 0 && !(distance[k] < distance[k - 1]))) return result;
-    const std::optional<float> v = f(x[k]);
+    const std::optional<double> v = f(x[k]);
     ++result.evaluations;
     if (!v) {
       result.failed = true;
       return result;
     }
     if (!(*v > 0) || !std::isfinite(*v)) return result;
-    logValue[k] = std::log(double(*v));
+    logValue[k] = std::log(*v);
   }
   if (!(logValue[kPoints - 1] > logValue[0])) return result;  // no growth towards the end
 

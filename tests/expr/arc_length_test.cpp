@@ -51,8 +51,8 @@ TEST(IntegrateTrapezoid, SimpleIntegrals) {
     bool failed = true, settled = false;
     const double r =
         IntegrateTrapezoid(c.a, c.b, kSevenDigitTolerance, c.integrand, c.kind, &failed, &settled);
-    // Every value of sqr(5) is the float next to sqrt(5): 1e-7 leaves room for it.
-    EXPECT_NEAR(r, c.expected, 1e-7 * std::fabs(c.expected)) << c.integrand;
+    // The integrand is the engine's double value: sqr(5) is sqrt(5) to a double's precision.
+    EXPECT_NEAR(r, c.expected, 1e-12 * std::fabs(c.expected)) << c.integrand;
     EXPECT_FALSE(failed) << c.integrand;
     EXPECT_TRUE(settled) << c.integrand;
     EXPECT_TRUE(rec.recorder.messages.empty()) << c.integrand;

@@ -1,0 +1,169 @@
+// Arc lengths through the report against lengths computed here independently: closed forms,
+// and an adaptive Gauss-Kronrod integration in long double split at the corners and vertical
+// tangents it is given.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "common/message_service.h"
+#include "common/number_text.h"
+#include "draw/item_plane_functions.h"
+#include "draw/plane_analysis.h"
+#include "expr/expression_parser.h"
+#include "graph/graph_item.h"
+
+using namespace curvanta;
+
+namespace {
+
+using Real = long double;
+
+// The 7/15 Gauss-Kronrod pair on [-1, 1]: nodes, Kronrod weights, Gauss weights (at the odd
+// nodes).
+constexpr std::array<Real, 8> kNodes = {
+    0.991455371120812639206854697526329L, 0.949107912342758524526189684047851L,
+    0.864864423359769072789712788640926L, 0.741531185599394439863864773280788L,
+    0.586087235467691130294144845693013L, 0.405845151377397166906606412076961L,
+    0.207784955007898467600689403773245L, 0.0L};
+constexpr std::array<Real, 8> kKronrod = {
+    0.022935322010529224963732008058970L, 0.063092092629978553290700663189204L,
+    0.104790010322250183839876322541518L, 0.140653259715525918745189590510238L,
+    0.169004726639267902826583426598550L, 0.190350578064785409913256402421014L,
+    0.204432940075298892414161999234649L, 0.209482141084727828012999174891714L};
+constexpr std::array<Real, 4> kGauss = {
+    0.129484966168869693270611432679082L, 0.279705391489276667901467771423780L,
+    0.381830050505118944950369775488975L, 0.417959183673469387755102040816327L};
+
+// The integral of g over [a, b], halving each panel until the two rules agree to a part in
+// 1e-17 of its width (or 100 halvings: an integrable singularity at an end leaves a last
+// panel far below the digits compared).
+Real Integrate(const std::function<Real(Real)>& g, Real a, Real b, int depth = 0) {
+  const Real middle = (a + b) / 2, half = (b - a) / 2;
+  Real kronrod = kKronrod[7] * g(middle), gauss = kGauss[3] * g(middle);
+  for (int i = 0; i < 7; ++i) {
+    const Real sum = g(middle - half * kNodes[i]) + g(middle + half * kNodes[i]);
+    kronrod += kKronrod[i] * sum;
+    if (i % 2 == 1) gauss += kGauss[i / 2] * sum;
+  }
+  kronrod *= half;
+  gauss *= half;
+  if (std::fabs(kronrod - gauss) <= 1e-17L * std::fabs(b - a) || depth >= 100) return kronrod;
+  return Integrate(g, a, middle, depth + 1) + Integrate(g, middle, b, depth + 1);
+}
+
+// The length of y = f(x) over [from, to] from its slope, split at the points given (corners
+// and vertical tangents, where the slope jumps or grows without bound).
+double Length(const std::function<Real(Real)>& slope, double from, double to,
+              std::vector<double> breaks = {}) {
+  breaks.insert(breaks.begin(), from);
+  breaks.push_back(to);
+  Real sum = 0;
+  for (size_t i = 0; i + 1 < breaks.size(); ++i) {
+    sum += Integrate([&](Real x) { return std::sqrt(1 + slope(x) * slope(x)); }, breaks[i],
+                     breaks[i + 1]);
+  }
+  return double(sum);
+}
+
+// The length of y = x^q over [0, b], 0 < q < 1, as that of x = y^(1/q) over [0, b^q]:
+// a smooth integrand, free of the singularity at 0.
+double PowerLength(Real q, Real b) {
+  const Real k = 1 / q;
+  return double(Integrate(
+      [&](Real y) {
+        const Real s = k * std::pow(y, k - 1);
+        return std::sqrt(1 + s * s);
+      },
+      0, std::pow(b, q)));
+}
+
+// The report's arc-length line for y = f(x) (or r = f(a), x(u) and y(u)), drawn with
+// `segments` segments over [from, to].
+std::string LengthLine(const std::string& x, const std::string& y, float from, float to,
+                       int segments = 200, int32_t form = FormKind::Explicit,
+                       int32_t coord = CoordKind::Plane) {
+  auto item = GraphItem::Init(1, "", GraphKind::Function2D, coord, "0", x, y, 1, segments, 0, 1,
+                              from, to, 4, 0, 0, 255, 2, 4, 2, 2, false, false, false, 0);
+  item->FunForm = form;
+  ExpressionEngine evaluator;
+  ItemPlaneFunctions functions(*item, evaluator, 0);
+  PlaneAnalysisOptions o;
+  o.graphType = item->GraphType;
+  o.coordType = coord;
+  o.funForm = form;
+  o.showLen = true;
+  o.lenFrom = from;
+  o.lenTo = to;
+  std::string text;
+  ReportBuilder report(text);
+  std::vector<PlaneDrawOp> ops;
+  RunPlaneAnalysis(o, functions, report, ops);
+  return text;
+}
+
+// The printed length, nothing where the line reads "无法计算".
+std::optional<double> Shown(const std::string& line) {
+  const std::string lead = " 长度为 ";
+  const size_t at = line.find(lead);
+  if (at == std::string::npos) return std::nullopt;
+  return LeadingNumber(std::string_view(line).substr(at + lead.size()));
+}
+
+// Right to the seven digits printed: within half a unit of the seventh digit, or, where the
+// true length lies that close to a rounding boundary, within the integration's tolerance
+// beyond it.
+bool RightToSevenDigits(double shown, double exact) {
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(exact))) - 6);
+  return std::fabs(shown - exact) <= 0.5 * unit + 1.25e-8 * std::fabs(exact);
+}
+
+class ArcLengthTable : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetGlobals(); }
+  void TearDown() override { EXPECT_TRUE(messages.recorder.messages.empty()); }
+
+  // The line shows the exact length to seven digits.
+  void ExpectRight(const std::string& name, const std::string& line, double exact) {
+    const auto shown = Shown(line);
+    ASSERT_TRUE(shown) << name << ": " << line << " exact " << FormatDouble(exact);
+    EXPECT_TRUE(RightToSevenDigits(*shown, exact))
+        << name << ": " << line << " exact " << FormatDouble(exact);
+  }
+  // The line shows the exact length or reads "无法计算".
+  void ExpectRightOrRefused(const std::string& name, const std::string& line, double exact) {
+    const auto shown = Shown(line);
+    if (!shown) {
+      EXPECT_NE(line.find("无法计算"), std::string::npos) << name << ": " << line;
+      return;
+    }
+    EXPECT_TRUE(RightToSevenDigits(*shown, exact))
+        << name << ": " << line << " exact " << FormatDouble(exact);
+  }
+
+  ScopedMessageRecorder messages;
+};
+
+// Lines: the integrand is one constant, sqrt(1 + k^2), which rounded to single precision is
+// off in the 8th digit, enough to change the 7th of the length.
+TEST_F(ArcLengthTable, LinesOfEverySlope) {
+  ExpectRight("y=19*x on [0, 3]", LengthLine("x", "19*x", 0, 3), 3 * std::sqrt(362.0));
+  ExpectRight("y=14*x on [0, 4]", LengthLine("x", "14*x", 0, 4), 4 * std::sqrt(197.0));
+  const float ranges[][2] = {{0, 1}, {0, 3}, {-2, 5}, {0.5f, 10}, {-10, 0}, {1.25f, 7.75f}};
+  for (int k = 2; k <= 25; ++k) {
+    for (const auto& r : ranges) {
+      const double exact = std::sqrt(1.0 + k * k) * (double(r[1]) - double(r[0]));
+      ExpectRight("y=" + std::to_string(k) + "*x on [" + FormatDouble(r[0]) + ", " +
+                      FormatDouble(r[1]) + "]",
+                  LengthLine("x", std::to_string(k) + "*x+1", r[0], r[1]), exact);
+    }
+  }
+}
+
+}  // namespace
