@@ -31,7 +31,7 @@ AdaptiveIntegral IntegrateAdaptively(const FloatIntegrand& f, float a, float b, 
   const float lo = std::fmin(a, b), hi = std::fmax(a, b);
   const double sign = b < a ? -1.0 : 1.0;
 
-  double ends = 0;
+  double ends = 0, endsError = 0;
   float innerLo = lo, innerHi = hi;
   for (const bool atLow : {true, false}) {
     const SingularEnd end = atLow ? ExamineEnd(f, lo, hi) : ExamineEnd(f, hi, lo);
@@ -42,13 +42,14 @@ AdaptiveIntegral IntegrateAdaptively(const FloatIntegrand& f, float a, float b, 
     }
     if (!end.integrable) return result;
     ends += end.piece;
+    endsError += end.error;
     (atLow ? innerLo : innerHi) = end.inner;
   }
 
   std::vector<KronrodPanel> panels;
   panels.reserve(2 * kMostPanels);
   std::priority_queue<size_t, std::vector<size_t>, LargerError> worst(LargerError{&panels});
-  double total = ends, error = 0;
+  double total = ends, error = endsError;
   size_t live = 0;  // panels that count: a halved panel gives way to its two halves
   auto add = [&](const KronrodPanel& panel) {
     result.evaluations += panel.evaluations;
@@ -72,6 +73,8 @@ AdaptiveIntegral IntegrateAdaptively(const FloatIntegrand& f, float a, float b, 
 
   while (!(error <= tolerance * std::fabs(total))) {
     if (live + 1 > kMostPanels || !std::isfinite(total)) return result;
+    // No panel can make up for ends that are not known well enough.
+    if (!(endsError <= tolerance * std::fabs(total))) return result;
     const size_t index = worst.top();
     if (!panels[index].resolvable) return result;
     worst.pop();
@@ -88,7 +91,7 @@ AdaptiveIntegral IntegrateAdaptively(const FloatIntegrand& f, float a, float b, 
   }
 
   // The running sums lose a little to every subtraction: the result is summed afresh.
-  double sum = ends, errorSum = 0;
+  double sum = ends, errorSum = endsError;
   for (const KronrodPanel& panel : panels) {
     sum += panel.kronrod;
     errorSum += panel.error;

@@ -15,6 +15,7 @@ struct SingularEnd {
   bool integrable = true;  // false: it grows like 1/distance or faster, the integral is infinite
   float inner = 0;         // where the rest of the range begins (the end itself without a power law)
   double piece = 0;        // the integral over the piece between the end and `inner`
+  double error = 0;        // what `piece` may be off by
   int32_t evaluations = 0;
 };
 
@@ -25,8 +26,9 @@ struct SingularEnd {
 // the end: at the end itself where the first four fit so, otherwise at the distance beyond
 // it that makes them fit (a range typed as 1.4142 stops 1.4e-5 short of the vertical tangent
 // of sqr(2-x^2)). Where the fifth value agrees with the fit to a millionth and the integrand
-// grows (p < -0.05), the piece [0, d] is the integral of C u^p (1 + c u) and `inner` lies at
-// distance d. A power of -1 or below (or, as the fit cannot tell it from -1, above -0.98) at
+// grows (p < -0.05), the piece [0, d] is the integral of C u^p e^(c u) and `inner` lies at
+// distance d. Its error is its difference from the same fit through the four nearest values
+// (the law is taken far below them, where a power near -1 puts most of the piece). A power of -1 or below (or, as the fit cannot tell it from -1, above -0.98) at
 // the end itself is not integrable; beyond the end it is, where the fit places that point.
 // Anything else (a smooth end, a slower growth) leaves the end to the panels.
 SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other);

@@ -42,8 +42,8 @@ constexpr std::array<Real, 4> kGauss = {
     0.381830050505118944950369775488975L, 0.417959183673469387755102040816327L};
 
 // The integral of g over [a, b], halving each panel until the two rules agree to a part in
-// 1e-17 of its width (or 100 halvings: an integrable singularity at an end leaves a last
-// panel far below the digits compared).
+// 1e-16 (or 60 halvings: an integrable singularity at an end leaves a last panel far below
+// the digits compared).
 Real Integrate(const std::function<Real(Real)>& g, Real a, Real b, int depth = 0) {
   const Real middle = (a + b) / 2, half = (b - a) / 2;
   Real kronrod = kKronrod[7] * g(middle), gauss = kGauss[3] * g(middle);
@@ -54,7 +54,7 @@ Real Integrate(const std::function<Real(Real)>& g, Real a, Real b, int depth = 0
   }
   kronrod *= half;
   gauss *= half;
-  if (std::fabs(kronrod - gauss) <= 1e-17L * std::fabs(b - a) || depth >= 100) return kronrod;
+  if (std::fabs(kronrod - gauss) <= 1e-16L * std::fabs(kronrod) || depth >= 60) return kronrod;
   return Integrate(g, a, middle, depth + 1) + Integrate(g, middle, b, depth + 1);
 }
 
@@ -72,16 +72,22 @@ double Length(const std::function<Real(Real)>& slope, double from, double to,
   return double(sum);
 }
 
-// The length of y = x^q over [0, b], 0 < q < 1, as that of x = y^(1/q) over [0, b^q]:
-// a smooth integrand, free of the singularity at 0.
-double PowerLength(Real q, Real b) {
-  const Real k = 1 / q;
-  return double(Integrate(
-      [&](Real y) {
-        const Real s = k * std::pow(y, k - 1);
-        return std::sqrt(1 + s * s);
-      },
-      0, std::pow(b, q)));
+// The length of y = x^q + g(x) over [0, b], 0 < q < 1, g' given, as that of the curve
+// x = t^(1/q), y = t + g(x) over t in [0, b^q]: a smooth integrand, free of the singularity
+// at 0.
+double PowerLength(Real q, Real b, const std::function<Real(Real)>& gSlope = [](Real) { return 0; }) {
+  const Real k = 1 / q, top = std::pow(b, q);
+  auto speed = [&](Real t) {
+    const Real dx = k * std::pow(t, k - 1), dy = 1 + gSlope(std::pow(t, k)) * dx;
+    return std::sqrt(dx * dx + dy * dy);
+  };
+  // x rises steeply just below the top when q is small: the panels close in on it.
+  Real sum = 0, from = 0;
+  for (Real gap = 0.1L; gap > 1e-15L; gap /= 10) {
+    sum += Integrate(speed, from, top * (1 - gap));
+    from = top * (1 - gap);
+  }
+  return double(sum + Integrate(speed, from, top));
 }
 
 // The report's arc-length line for y = f(x) (or r = f(a), x(u) and y(u)), drawn with
@@ -164,6 +170,29 @@ TEST_F(ArcLengthTable, LinesOfEverySlope) {
                   LengthLine("x", std::to_string(k) + "*x+1", r[0], r[1]), exact);
     }
   }
+}
+
+// Ends where the slope grows without bound like a power of the distance: the last piece is
+// integrated from a fitted power law, whose own error counts. Slopes near 1/distance (x^0.012
+// from 0) cannot be told from it and read "无法计算".
+TEST_F(ArcLengthTable, PowerLawEnds) {
+  ExpectRight("y=x^0.021 on [0, 1]", LengthLine("x", "x^0.021", 0, 1), PowerLength(0.021L, 1));
+  ExpectRight("y=x^0.03 on [0, 2]", LengthLine("x", "x^0.03", 0, 2), PowerLength(0.03L, 2));
+  ExpectRight("y=x^0.5 on [0, 3]", LengthLine("x", "x^0.5", 0, 3), PowerLength(0.5L, 3));
+  ExpectRight("y=x^0.2 on [0, 1.5]", LengthLine("x", "x^0.2", 0, 1.5f), PowerLength(0.2L, 1.5L));
+  for (const char* m : {"0.5", "1", "3", "10"}) {
+    for (const char* e : {"1.2", "1.5", "2"}) {
+      const Real mm = std::stold(m), ee = std::stold(e);
+      ExpectRightOrRefused(std::string("y=x^0.03+") + m + "*x^" + e,
+                           LengthLine("x", std::string("x^0.03+") + m + "*x^" + e, 0, 2),
+                           PowerLength(0.03L, 2, [&](Real x) { return mm * ee * std::pow(x, ee - 1); }));
+      ExpectRightOrRefused(std::string("y=x^0.025+") + m + "*x^" + e,
+                           LengthLine("x", std::string("x^0.025+") + m + "*x^" + e, 0, 1),
+                           PowerLength(0.025L, 1, [&](Real x) { return mm * ee * std::pow(x, ee - 1); }));
+    }
+  }
+  ExpectRightOrRefused("y=x^0.012 on [0, 0.5]", LengthLine("x", "x^0.012", 0, 0.5f),
+                       PowerLength(0.012L, 0.5L));
 }
 
 }  // namespace
