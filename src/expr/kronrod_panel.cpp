@@ -41,7 +41,9 @@ constexpr std::array<double, 7> kGaussWeight = {
     0.129484966168869693270611432679082};
 
 // Where, within the panel's half-width from its middle, the two end values are taken.
-constexpr double kEndCheck = 0.999;
+// The nearer one sees a kink or a jump in the outer 0.1 % as well, where a difference at
+// the other is too small to tell from the curve.
+constexpr std::array<double, 2> kEndChecks = {0.999, 0.99999};
 // The part of the half-width beyond the outermost node that the rule does not see.
 constexpr double kUnseen = 1.0 - 0.991455371120812639206854697526329;
 // The rounding of a value, relative: the engine's double result carries a few units of a
@@ -206,21 +208,23 @@ KronrodPanel EvaluatePanel(const FloatIntegrand& f, double from, double to) {
   }
   error *= std::fabs(half);
 
-  for (double side : {-1.0, 1.0}) {
-    const float x = static_cast<float>(middle + side * half * kEndCheck);
-    if (!(double(x) > std::fmin(from, to) && double(x) < std::fmax(from, to))) continue;
-    const std::optional<double> v = f(x);
-    ++panel.evaluations;
-    if (!v) {
-      panel.failed = true;
-      return panel;
+  for (const double side : {-1.0, 1.0}) {
+    for (const double check : kEndChecks) {
+      const float x = static_cast<float>(middle + side * half * check);
+      if (!(double(x) > std::fmin(from, to) && double(x) < std::fmax(from, to))) continue;
+      const std::optional<double> v = f(x);
+      ++panel.evaluations;
+      if (!v) {
+        panel.failed = true;
+        return panel;
+      }
+      const double t = (double(x) - middle) / half;
+      // A difference within the rounding of the values (which the polynomial carries a few
+      // times over at the ends) is no kink.
+      const double rounding = kRoundingsSeen * std::fabs(*v) * kValueRounding;
+      const double difference = std::fabs(*v - poly.At(exactValue, t)) - rounding;
+      if (difference > 0) error += difference * std::fabs(half) * kUnseen;
     }
-    const double t = (double(x) - middle) / half;
-    // A difference within the rounding of the values (which the polynomial carries a few
-    // times over at the ends) is no kink.
-    const double rounding = kRoundingsSeen * std::fabs(double(*v)) * kValueRounding;
-    const double difference = std::fabs(double(*v) - poly.At(exactValue, t)) - rounding;
-    if (difference > 0) error += difference * std::fabs(half) * kUnseen;
   }
   panel.error = error;
   return panel;

@@ -64,8 +64,9 @@ double PowerIntegral(double q, double from, double to) {
 }
 
 // The fit through the four points from `first` on: through the first three, the pure power
-// law where the fourth lies on it, otherwise the shift beyond the end that puts it there
-// (found on a geometric grid of shifts, then halved down to the precision of a double);
+// law where the fourth lies on it, otherwise the shift that puts it there: beyond the end
+// (found on a geometric grid of shifts), or just inside it, short of the nearest value (a
+// range split beside a vertical tangent), then halved down to the precision of a double;
 // nothing where no shift does.
 PowerLaw FitThroughFour(const std::array<double, kPoints>& distance,
                         const std::array<double, kPoints>& logValue, int first) {
@@ -76,27 +77,37 @@ PowerLaw FitThroughFour(const std::array<double, kPoints>& distance,
   const double atEnd = miss(0);
   if (!std::isfinite(atEnd)) return {};
   if (std::fabs(atEnd) <= kFitAgreement) return FitThroughThree(distance, logValue, first, 0);
-  double below = 0;
-  for (double shift = distance[kPoints - 1] * 1e-6; shift <= 64 * distance[0]; shift *= 2) {
-    const double m = miss(shift);
-    if (!std::isfinite(m)) return {};
-    if ((m > 0) != (atEnd > 0)) {
-      double above = shift;
-      for (int i = 0; i < 80 && above - below > 1e-15 * above; ++i) {
-        const double middle = below > 0 ? std::sqrt(below * above) : above / 2;
-        ((miss(middle) > 0) == (atEnd > 0) ? below : above) = middle;
+  // Shifts away from 0, beyond the end and inside it; the first whose miss changes sign.
+  const double nearest = distance[kPoints - 1];
+  for (const double direction : {1.0, -1.0}) {
+    double below = 0;
+    for (int k = 0; k < 60; ++k) {
+      const double shift = direction > 0 ? nearest * 1e-6 * std::ldexp(1.0, k)
+                                         : -nearest * std::fmin(1e-6 * std::ldexp(1.0, k), 1 - std::ldexp(1.0, -(k - 19)));
+      if (direction > 0 && shift > 64 * distance[0]) break;
+      if (direction < 0 && !(shift > -nearest)) break;
+      const double m = miss(shift);
+      if (!std::isfinite(m)) break;
+      if ((m > 0) != (atEnd > 0)) {
+        double above = shift;
+        for (int i = 0; i < 80 && std::fabs(above - below) > 1e-15 * std::fabs(above); ++i) {
+          const double middle = direction > 0 && below > 0 ? std::sqrt(below * above) : (below + above) / 2;
+          ((miss(middle) > 0) == (atEnd > 0) ? below : above) = middle;
+        }
+        return FitThroughThree(distance, logValue, first, above);
       }
-      return FitThroughThree(distance, logValue, first, above);
+      below = shift;
     }
-    below = shift;
   }
   return {};
 }
 
-// The integral of C u^p e^(c u) over u from the shift to d + shift, by the first three terms
-// of the exponential: what is left out is at most (c u)^3 / 6 of it.
+// The integral of C u^p e^(c u) over u from the shift (or, from a singular point inside the
+// range, 0) to d + shift, by the first three terms of the exponential: what is left out is at
+// most (c u)^3 / 6 of it. The part of the range between its end and a singular point inside it
+// belongs to the power law on the other side of that point.
 double PieceOf(const PowerLaw& law, double d) {
-  const double from = law.shift, to = d + law.shift;
+  const double from = std::fmax(law.shift, 0.0), to = d + law.shift;
   return std::exp(law.logC) *
          (PowerIntegral(law.p, from, to) + law.c * PowerIntegral(law.p + 1, from, to) +
           law.c * law.c / 2 * PowerIntegral(law.p + 2, from, to));
@@ -151,7 +162,12 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
   const double cu = std::fabs(law.c) * (d + law.shift);
   result.error = (nearer.valid ? std::fabs(PieceOf(nearer, d) - result.piece) : INFINITY) +
                  std::fabs(result.piece) * cu * cu * cu / 6;
-  if (!std::isfinite(result.piece)) {
+  if (law.shift > 0) {
+    PowerLaw toEnd = law;
+    toEnd.shift = 0;
+    result.beyond = PieceOf(toEnd, law.shift);
+  }
+  if (!std::isfinite(result.piece) || !std::isfinite(result.beyond)) {
     result.integrable = false;
     return result;
   }

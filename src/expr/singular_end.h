@@ -16,6 +16,7 @@ struct SingularEnd {
   float inner = 0;         // where the rest of the range begins (the end itself without a power law)
   double piece = 0;        // the integral over the piece between the end and `inner`
   double error = 0;        // what `piece` may be off by
+  double beyond = 0;       // the integral of the power law from its singular point to the end
   int32_t evaluations = 0;
 };
 

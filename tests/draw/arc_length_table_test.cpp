@@ -195,4 +195,62 @@ TEST_F(ArcLengthTable, PowerLawEnds) {
                        PowerLength(0.012L, 0.5L));
 }
 
+// Corners anywhere in the range: the slope jumps at x = c, which no float need hold; the range
+// is split there and each piece integrated with c as its end. Lengths of the two lines.
+TEST_F(ArcLengthTable, CornersAnywhere) {
+  ExpectRight("y=x+abs(x-2) on [0, 3]", LengthLine("x", "x+abs(x-2)", 0, 3), 2 + std::sqrt(5.0));
+  for (const char* c : {"0.3", "1.7", "2.35", "-0.6", "3.1", "0.7071"}) {
+    for (const char* m : {"0.5", "1", "3", "(-2)", "7"}) {
+      const double cc = std::stod(c), mm = std::stod(m[0] == '(' ? m + 1 : m);
+      const float a = float(cc - 1.3), b = float(cc + 2.1);
+      const double exact = (cc - a) * std::sqrt(1 + (mm - 1) * (mm - 1)) +
+                           (b - cc) * std::sqrt(1 + (mm + 1) * (mm + 1));
+      const std::string y = std::string("abs(x-(") + c + "))+" + m + "*x";
+      ExpectRight("y=" + y, LengthLine("x", y, a, b), exact);
+    }
+  }
+  // The range [0, 6.4] starts as 32 panels of 0.2: the corner lies in the outer 0.03 % of the
+  // first one, beyond its outermost node.
+  ExpectRight("corner at 0.19995", LengthLine("x", "x+abs(x-0.19995)", 0, 6.4f),
+              0.19995 + (double(6.4f) - 0.19995) * std::sqrt(5.0));
+}
+
+// Vertical tangents inside the range and at its ends: the slope grows without bound like a
+// power of the distance to the point, and the range is split there. Where a slope of its own
+// adds to the power law (sqr(abs(x-c))+m*x, sqr(4-x)+x) the fit of the power law does not hold
+// to the seventh digit, and the length reads "无法计算", never a wrong one.
+TEST_F(ArcLengthTable, VerticalTangentsInsideAndAtEnds) {
+  // The length of sqrt(u) over [0, 1]: the integral of sqrt(1 + 1/(4u)).
+  const double rootLength = [] {
+    auto F = [](double x) {
+      const double s = std::sqrt(x * (x + 0.25));
+      return s + 0.25 * std::log(std::sqrt(x) + std::sqrt(x + 0.25));
+    };
+    return F(1) - F(0);
+  }();
+  ExpectRight("y=sqr(abs(x-2)) on [1, 3]", LengthLine("x", "sqr(abs(x-2))", 1, 3), 2 * rootLength);
+  // y = sqrt|x - c| + m x, as x = c -+ t^2, y = t + m x on either side: the speed
+  // sqrt(4 t^2 + (1 -+ 2 m t)^2) is smooth.
+  for (const char* c : {"1.7", "0.45", "2"}) {
+    for (const char* m : {"0", "0.5", "(-2)"}) {
+      const Real cc = std::stold(c), mm = std::stold(m[0] == '(' ? m + 1 : m);
+      const float a = float(cc - 1), b = float(cc + 1.5L);
+      auto side = [&](Real sign, Real reach) {
+        return Integrate([&](Real t) { return std::sqrt(4 * t * t + std::pow(1 + sign * 2 * mm * t, 2)); },
+                         0, std::sqrt(reach));
+      };
+      const std::string y = std::string("sqr(abs(x-(") + c + ")))+" + m + "*x";
+      const std::string line = LengthLine("x", y, a, b);
+      const double exact = double(side(-1, cc - a) + side(1, b - cc));
+      if (mm == 0)
+        ExpectRight("y=" + y, line, exact);
+      else
+        ExpectRightOrRefused("y=" + y, line, exact);
+    }
+  }
+  // y = sqr(4-x)+x as x = 4 - t^2, y = t + x: the speed sqrt(4 t^2 + (1 - 2 t)^2).
+  ExpectRightOrRefused("y=sqr(4-x)+x on [0, 4]", LengthLine("x", "sqr(4-x)+x", 0, 4),
+              double(Integrate([](Real t) { return std::sqrt(4 * t * t + (1 - 2 * t) * (1 - 2 * t)); }, 0, 2)));
+}
+
 }  // namespace

@@ -234,9 +234,8 @@ TEST(IntegrateTrapezoid, EndsWithAVerticalTangent) {
 
 // A jump that no node of a panel sees: the range [0, 6.4] starts as 32 panels of 0.2, and the
 // jump of sgn(x - 0.2005) lies in the outer 0.85 % of the panel [0.2, 0.4], beyond its
-// outermost node. The value just inside the panel's end gives it away: the integral is either
-// right or not settled (floats near 0.2 are too coarse to close in on a jump to 1e-8), never
-// the integral of the panel as if it had no jump.
+// outermost node. The value just inside the panel's end gives it away, and the range is split
+// at the jump: the integral is settled and right.
 TEST(IntegrateTrapezoid, AJumpBesideTheNodesIsSeen) {
   ScopedMessageRecorder rec;
   bool failed = true, settled = true;
@@ -244,6 +243,7 @@ TEST(IntegrateTrapezoid, AJumpBesideTheNodesIsSeen) {
                                              "2+abs(x-0.2005)/(x-0.2005)", 1, &failed, &settled);
   const double exact = 2 * 6.4f + (double(6.4f) - 0.2005) - 0.2005;
   EXPECT_FALSE(failed);
-  if (settled) EXPECT_NEAR(integral, exact, 2e-8 * exact);
+  EXPECT_TRUE(settled);
+  EXPECT_NEAR(integral, exact, 2e-8 * exact);
   EXPECT_TRUE(rec.recorder.messages.empty());
 }
