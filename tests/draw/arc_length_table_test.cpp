@@ -253,4 +253,28 @@ TEST_F(ArcLengthTable, VerticalTangentsInsideAndAtEnds) {
               double(Integrate([](Real t) { return std::sqrt(4 * t * t + (1 - 2 * t) * (1 - 2 * t)); }, 0, 2)));
 }
 
+// Steps steeper than the panels resolve: the rule's nodes miss them and would give the length of
+// the flat parts, but the curve's drawn points see them, and a length is never below the
+// polyline through those. The stretch is integrated again in parts until the step is resolved.
+TEST_F(ArcLengthTable, StepsBetweenTheNodes) {
+  const auto tanhSlope = [](Real x) { return 1000 / std::pow(std::cosh(100 * (x - 3)), 2); };
+  ExpectRight("y=10*tanh(100*(x-3)) on [0, 200]", LengthLine("x", "10*tanh(100*(x-3))", 0, 200),
+              Length(tanhSlope, 0, 200, {2.9, 3, 3.1}));
+  const auto bumpSlope = [](Real x) {
+    return -10000 * (x - 123.4L) * std::exp(-1000 * (x - 123.4L) * (x - 123.4L));
+  };
+  // Floats near 123.4 are too coarse for panels narrow enough for this bump's flanks: the
+  // length may read "无法计算", but never that of the flat parts, 1000.
+  ExpectRightOrRefused("y=5*exp(-1000*(x-123.4)^2) on [0, 1000], 10000 segments",
+              LengthLine("x", "5*exp(-1000*(x-123.4)^2)", 0, 1000, 10000),
+              Length(bumpSlope, 0, 1000, {123.3, 123.4, 123.5}));
+  const auto atnSlope = [](Real x) { return 1e8L / (1 + 1e16L * x * x); };
+  ExpectRight("y=atn(100000000*x) on [-1, 2]", LengthLine("x", "atn(100000000*x)", -1, 2),
+              Length(atnSlope, -1, 2, {-1e-6, -1e-8, 0, 1e-8, 1e-6}));
+  // The rise of x^0.0000001 from 0 lies nearer 0 than any float: the end's value 0 and the
+  // samples near 1 show it, and no integration reaches it.
+  ExpectRightOrRefused("y=x^0.0000001 on [0, 1]", LengthLine("x", "x^0.0000001", 0, 1),
+                       PowerLength(0.0000001L, 1));
+}
+
 }  // namespace
