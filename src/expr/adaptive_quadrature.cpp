@@ -1,4 +1,5 @@
-// The adaptive loop over Kronrod panels: always the panel with the largest error is halved.
+// The adaptive loop over Kronrod panels (always the panel with the largest error is halved),
+// and the split of the range where the integrand jumps or grows without bound.
 #include "expr/adaptive_quadrature.h"
 
 #include <bit>
@@ -33,7 +34,6 @@ struct Piece {
   bool lawLo = false, lawHi = false;  // a power law at that end
   // The panel that could not be halved, where the integration stopped.
   std::optional<KronrodPanel> unresolved;
-  int32_t evaluations = 0;
 };
 
 struct LargerError {
@@ -51,7 +51,6 @@ static Piece IntegratePiece(const FloatIntegrand& f, float lo, float hi, double 
   float innerLo = lo, innerHi = hi;
   for (const bool atLow : {true, false}) {
     const SingularEnd end = atLow ? ExamineEnd(f, lo, hi) : ExamineEnd(f, hi, lo);
-    result.evaluations += end.evaluations;
     if (end.failed) {
       result.anyValueFailed = true;
       return result;
@@ -70,7 +69,6 @@ static Piece IntegratePiece(const FloatIntegrand& f, float lo, float hi, double 
   double total = ends, error = endsError;
   size_t live = 0;  // panels that count: a halved panel gives way to its two halves
   auto add = [&](const KronrodPanel& panel) {
-    result.evaluations += panel.evaluations;
     if (panel.failed) return false;
     panels.push_back(panel);
     worst.push(panels.size() - 1);
@@ -141,7 +139,6 @@ float FloatAtOrder(int32_t order) {
 struct SingularPoint {
   float left = 0, right = 0;
   std::optional<double> leftValue, rightValue;
-  int32_t evaluations = 0;
 };
 
 // Where in [from, to] the integrand jumps or grows without bound: the two neighbouring floats
@@ -161,12 +158,10 @@ SingularPoint FindSingularPoint(const FloatIntegrand& f, double from, double to)
   }
   double largest = -1;
   std::optional<double> before = f(FloatAtOrder(lo));
-  ++point.evaluations;
   point.left = FloatAtOrder(lo);
   point.right = FloatAtOrder(std::min(lo + 1, hi));
   for (int32_t k = lo + 1; k <= hi; ++k) {
     const std::optional<double> value = f(FloatAtOrder(k));
-    ++point.evaluations;
     const double change = before && value ? std::fabs(*value - *before) : INFINITY;
     if (change > largest) {
       largest = change;
@@ -202,7 +197,6 @@ AdaptiveIntegral IntegrateAdaptively(const FloatIntegrand& f, float a, float b, 
     std::vector<Piece> pieces;
     for (size_t i = 0; i + 1 < ends.size(); i += 2) {
       Piece piece = IntegratePiece(f, ends[i], ends[i + 1], tolerance);
-      result.evaluations += piece.evaluations;
       if (piece.anyValueFailed) {
         result.anyValueFailed = true;
         return result;
@@ -237,7 +231,6 @@ AdaptiveIntegral IntegrateAdaptively(const FloatIntegrand& f, float a, float b, 
     const SingularPoint point =
         FindSingularPoint(f, std::fmax(unresolved->from - width, double(ends[unresolvedPiece])),
                           std::fmin(unresolved->to + width, double(ends[unresolvedPiece + 1])));
-    result.evaluations += point.evaluations;
     if (!(point.left > ends[unresolvedPiece]) || !(point.right < ends[unresolvedPiece + 1])) return result;
     ends.insert(ends.begin() + std::ptrdiff_t(unresolvedPiece) + 1, {point.left, point.right});
     const double step = double(point.right) - double(point.left);

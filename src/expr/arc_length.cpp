@@ -1,5 +1,5 @@
-// The integrand of an arc length, converted once and evaluated at float abscissae, and its
-// adaptive integration.
+// The integrand of an arc length, converted once and evaluated at float abscissae, its
+// adaptive integration, and the arc length held to the polyline through the curve's points.
 #include "expr/arc_length.h"
 
 #include <algorithm>
@@ -74,8 +74,8 @@ constexpr int kMostRefinements = 48;
 
 }  // namespace
 
-double IntegrateTrapezoid(float a, float b, double eps, const std::string& sExpression,
-                          int32_t kind, bool* anyFailed, bool* settled) {
+double IntegrateExpression(float a, float b, double eps, const std::string& sExpression,
+                           int32_t kind, bool* anyFailed, bool* settled) {
   curvanta::MessageOperation operation;
   Integrand integrand(sExpression, kind);
   const AdaptiveIntegral integral = IntegrateAdaptively(ValuesOf(integrand), a, b, eps);

@@ -157,7 +157,6 @@ KronrodPanel EvaluatePanel(const FloatIntegrand& f, double from, double to) {
     const double exact = middle + half * kNode[j];
     const float x = static_cast<float>(exact);
     const std::optional<double> v = f(x);
-    ++panel.evaluations;
     if (!v) {
       panel.failed = true;
       return panel;
@@ -213,7 +212,6 @@ KronrodPanel EvaluatePanel(const FloatIntegrand& f, double from, double to) {
       const float x = static_cast<float>(middle + side * half * check);
       if (!(double(x) > std::fmin(from, to) && double(x) < std::fmax(from, to))) continue;
       const std::optional<double> v = f(x);
-      ++panel.evaluations;
       if (!v) {
         panel.failed = true;
         return panel;

@@ -19,7 +19,6 @@ struct KronrodPanel {
   double error = 0;    // what the estimate may be off by (see EvaluatePanel)
   bool failed = false;      // a value failed: the integral cannot be taken
   bool resolvable = true;   // the floats between the ends are dense enough for the rule
-  int32_t evaluations = 0;
 };
 
 // The rule's nodes are not floats, and the engine rounds every abscissa to one before it

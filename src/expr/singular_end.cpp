@@ -131,7 +131,6 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
     distance[k] = std::fabs(double(x[k]) - double(end));  // exact: both are floats
     if (!(distance[k] > 0) || (k > 0 && !(distance[k] < distance[k - 1]))) return result;
     const std::optional<double> v = f(x[k]);
-    ++result.evaluations;
     if (!v) {
       result.failed = true;
       return result;
