@@ -2,12 +2,15 @@
 #include "draw/item_plane_functions.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <cstdint>
 
 #include "common/number_text.h"
 #include "draw/safe_evaluate.h"
 #include "expr/arc_length.h"
 #include "expr/derivative_text.h"
+#include "graph/coordinate_mapping.h"
 #include "graph/graph_item.h"
 
 namespace curvanta {
@@ -104,9 +107,24 @@ std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {
     integrand = "sqr((" + d1z_ + ")^2+1)";
   }
   if (animated_) integrand = BindVariableT(integrand, t_);
+  // The curve's own points: where the drawing samples it, in the plane.
+  const bool polar = item_.FunForm != FormKind::Parametric && item_.CoordType == CoordKind::Polar;
+  const CurveAt curve = [this, polar](float position) -> std::optional<CurvePoint> {
+    const std::optional<double> first = Evaluate(PlaneFn::ExpressY, position, 0);
+    const std::optional<double> second = Evaluate(PlaneFn::ExpressZ, position, 0);
+    if (!first || !second) return std::nullopt;
+    if (polar) return CurvePoint{*second * std::cos(*first), *second * std::sin(*first)};
+    return CurvePoint{*first, *second};
+  };
+  std::vector<float> samples;
+  if (item_.StepV > 0 && item_.StepV <= kMaxSegments) {
+    const float step = StepSize(item_.MinV, item_.MaxV, item_.StepV);
+    samples.reserve(size_t(item_.StepV) + 1);
+    for (int32_t j = 0; j <= item_.StepV; ++j) samples.push_back(SampleValue(step, j, item_.MinV));
+  }
   bool failed = false, settled = false;
-  const double length =
-      IntegrateTrapezoid(from, to, kSevenDigitTolerance, integrand, kind, &failed, &settled);
+  const double length = IntegrateArcLength(from, to, kSevenDigitTolerance, integrand, kind, curve,
+                                           samples, &failed, &settled);
   if (failed || !settled) return std::nullopt;
   return length;
 }

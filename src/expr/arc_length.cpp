@@ -1,10 +1,10 @@
-// The integrand of an arc length, converted once and evaluated at float abscissae, and its
-// adaptive integration.
+// The integrand of an arc length, converted once and evaluated at float abscissae, its
+// adaptive integration, and the arc length held to the polyline through the curve's points.
 #include "expr/arc_length.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "common/errors.h"
 #include "common/message_service.h"
 #include "expr/adaptive_quadrature.h"
 #include "expr/expression_parser.h"
@@ -24,7 +24,8 @@ class Integrand {
     if (converted_) program_ = PostfixProgram::Compile(postfix);
   }
 
-  float At(float x, bool& failed) {
+  // The engine's double result: the integrand is never rounded to single.
+  double At(float x, bool& failed) {
     if (!converted_ || (kind_ != IntegrandKind::X && kind_ != IntegrandKind::A && kind_ != IntegrandKind::U)) {
       failed = true;
       return 0;
@@ -33,12 +34,9 @@ class Integrand {
     if (kind_ == IntegrandKind::X) vars.X = x;
     if (kind_ == IntegrandKind::A) vars.A = x;
     if (kind_ == IntegrandKind::U) vars.U = x;
-    try {
-      float result = 0;
-      if (program_.Evaluate(false, result, vars)) return result;
-    } catch (const curvanta::ArithmeticError&) {
-    } catch (const curvanta::EngineError&) {
-    }
+    double result = 0;
+    bool faulted = false;
+    if (program_.EvaluateQuietlyUnrounded(false, result, vars, faulted)) return result;
     failed = true;
     return 0;
   }
@@ -55,25 +53,111 @@ class Integrand {
 float EvalAt(const std::string& sExpression, float x, int32_t kind, bool* failed) {
   Integrand integrand(sExpression, kind);
   bool f = false;
-  float value = integrand.At(x, f);
+  const double value = integrand.At(x, f);
   if (f && failed) *failed = true;
-  return value;
+  return static_cast<float>(value);
 }
 
-double IntegrateTrapezoid(float a, float b, double eps, const std::string& sExpression,
-                          int32_t kind, bool* anyFailed, bool* settled) {
-  curvanta::MessageOperation operation;
-  Integrand integrand(sExpression, kind);
-  const FloatIntegrand values = [&integrand](float x) -> std::optional<float> {
+namespace {
+
+FloatIntegrand ValuesOf(Integrand& integrand) {
+  return [&integrand](float x) -> std::optional<double> {
     bool failed = false;
-    const float v = integrand.At(x, failed);
+    const double v = integrand.At(x, failed);
     if (failed) return std::nullopt;
     return v;
   };
-  const AdaptiveIntegral integral = IntegrateAdaptively(values, a, b, eps);
+}
+
+// How many times stretches below the polyline are split before the length is given up.
+constexpr int kMostRefinements = 48;
+
+}  // namespace
+
+double IntegrateExpression(float a, float b, double eps, const std::string& sExpression,
+                           int32_t kind, bool* anyFailed, bool* settled) {
+  curvanta::MessageOperation operation;
+  Integrand integrand(sExpression, kind);
+  const AdaptiveIntegral integral = IntegrateAdaptively(ValuesOf(integrand), a, b, eps);
   if (anyFailed) *anyFailed = integral.anyValueFailed;
   if (settled) *settled = integral.settled && !integral.anyValueFailed;
   return integral.anyValueFailed ? 0.0 : integral.value;
+}
+
+double IntegrateArcLength(float a, float b, double eps, const std::string& sIntegrand, int32_t kind,
+                          const CurveAt& curve, const std::vector<float>& samples,
+                          bool* anyFailed, bool* settled) {
+  curvanta::MessageOperation operation;
+  if (anyFailed) *anyFailed = false;
+  if (settled) *settled = false;
+  if (!(a == a) || !(b == b)) return 0;
+  const float lo = std::fmin(a, b), hi = std::fmax(a, b);
+  const double sign = b < a ? -1.0 : 1.0;
+  // The parameters of the curve's own points, in order, and the points (where they evaluate).
+  std::vector<float> at = {lo};
+  for (const float s : samples)
+    if (s > lo && s < hi) at.push_back(s);
+  at.push_back(hi);
+  std::sort(at.begin() + 1, at.end() - 1);
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  std::vector<std::optional<CurvePoint>> point;
+  point.reserve(at.size());
+  for (const float t : at) point.push_back(curve(t));
+
+  Integrand integrand(sIntegrand, kind);
+  const FloatIntegrand values = ValuesOf(integrand);
+  // The polyline through the points that evaluate from index i to j.
+  auto polyline = [&](size_t i, size_t j) {
+    double length = 0;
+    const CurvePoint* last = nullptr;
+    for (size_t k = i; k <= j; ++k) {
+      if (!point[k]) continue;
+      if (last) length += std::hypot(point[k]->x - last->x, point[k]->y - last->y);
+      last = &*point[k];
+    }
+    return length;
+  };
+  // Stretches between indices into `at`, the last one first.
+  std::vector<std::pair<size_t, size_t>> stretches = {{0, at.size() - 1}};
+  double total = 0;
+  bool allSettled = true;
+  int refinements = 0;
+  while (!stretches.empty()) {
+    auto [i, j] = stretches.back();
+    stretches.pop_back();
+    if (at[i] == at[j]) continue;
+    const AdaptiveIntegral integral = IntegrateAdaptively(values, at[i], at[j], eps);
+    if (integral.anyValueFailed) {
+      if (anyFailed) *anyFailed = true;
+      return 0;
+    }
+    const double bound = polyline(i, j);
+    // Rounding aside, a polyline through points of the curve is never longer than the curve.
+    const bool below = integral.settled && bound - integral.value > eps * bound + 1e-13 * bound;
+    if (!below) {
+      total += integral.value;
+      allSettled = allSettled && integral.settled;
+      continue;
+    }
+    if (++refinements > kMostRefinements) return 0;
+    if (j - i < 2) {
+      // No point between the two: a new one halfway (in double, rounded to a float).
+      const float middle = static_cast<float>((double(at[i]) + double(at[j])) / 2);
+      if (!(middle > at[i] && middle < at[j])) return 0;
+      at.insert(at.begin() + std::ptrdiff_t(j), middle);
+      point.insert(point.begin() + std::ptrdiff_t(j), curve(middle));
+      for (auto& stretch : stretches) {
+        if (stretch.first >= j) ++stretch.first;
+        if (stretch.second >= j) ++stretch.second;
+      }
+      ++j;
+    }
+    const size_t middle = i + (j - i) / 2;
+    stretches.push_back({middle, j});
+    stretches.push_back({i, middle});
+  }
+  if (settled) *settled = allSettled && std::isfinite(total);
+  return sign * total;
 }
 
 }  // namespace curvanta

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace curvanta {
 
@@ -26,14 +29,33 @@ float EvalAt(const std::string& sExpression, float x, int32_t kind, bool* failed
 inline constexpr double kSevenDigitTolerance = 1.25e-8;
 
 // The integral of the integrand from a to b (signed when b < a), taken by IntegrateAdaptively
-// (adaptive Gauss-Kronrod 7/15 on the values at float abscissae, ends of infinite slope from a
-// fitted power law) to the relative tolerance eps. The integrand is converted once; the ends
+// (adaptive Gauss-Kronrod 7/15 on the engine's double values at float abscissae, split where
+// the integrand jumps or grows without bound, ends of infinite slope from a fitted power law) to the relative tolerance eps. The integrand is converted once; the ends
 // themselves are never evaluated. *anyFailed, when given, tells whether a value failed as in
 // EvalAt (the integration stops at the first one, so its box is shown once); *settled whether
 // the integral was established to eps (finite, and the error estimate within it). The result
 // is 0 when a value failed; when the integral is not settled it is the last estimate, which
 // means nothing.
-double IntegrateTrapezoid(float a, float b, double eps, const std::string& sExpression, int32_t kind,
+double IntegrateExpression(float a, float b, double eps, const std::string& sExpression,
+                           int32_t kind, bool* anyFailed = nullptr, bool* settled = nullptr);
+
+// A point of a curve in the plane.
+struct CurvePoint {
+  double x = 0, y = 0;
+};
+// The point of the curve at a parameter value, nothing where it cannot be evaluated.
+using CurveAt = std::function<std::optional<CurvePoint>(float)>;
+
+// The arc length of a curve from a to b: the integral of its integrand as IntegrateExpression
+// takes it, never below the polyline through the curve's own points, at `samples` (those
+// strictly inside the range) and at a and b where they can be evaluated. Where the integral
+// over a stretch between points falls below the polyline over it, the curve hides a feature
+// between the integration's nodes (a steep step): the stretch is split at its middle point, or,
+// between neighbouring points, at a new point halfway, and each part integrated on its own.
+// Where that does not bring the integral up to the polyline, the length is not settled.
+// *anyFailed and *settled as for IntegrateExpression.
+double IntegrateArcLength(float a, float b, double eps, const std::string& sIntegrand, int32_t kind,
+                          const CurveAt& curve, const std::vector<float>& samples,
                           bool* anyFailed = nullptr, bool* settled = nullptr);
 
 }  // namespace curvanta

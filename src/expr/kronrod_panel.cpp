@@ -41,12 +41,15 @@ constexpr std::array<double, 7> kGaussWeight = {
     0.129484966168869693270611432679082};
 
 // Where, within the panel's half-width from its middle, the two end values are taken.
-constexpr double kEndCheck = 0.999;
+// The nearer one sees a kink or a jump in the outer 0.1 % as well, where a difference at
+// the other is too small to tell from the curve.
+constexpr std::array<double, 2> kEndChecks = {0.999, 0.99999};
 // The part of the half-width beyond the outermost node that the rule does not see.
 constexpr double kUnseen = 1.0 - 0.991455371120812639206854697526329;
-// The rounding of a float value, relative (half its last place at most), and how many of those
-// the end values may differ from the polynomial by without a kink.
-constexpr double kFloatRounding = 1.0 / (1 << 24);
+// The rounding of a value, relative: the engine's double result carries a few units of a
+// double's last place. And how many of those the end values may differ from the polynomial by
+// without a kink.
+constexpr double kValueRounding = 0x1p-48;
 constexpr double kRoundingsSeen = 16;
 // A node moved by more than this (in half-widths) by the rounding of its abscissa leaves
 // the polynomial through the values too far from the one through the exact nodes.
@@ -153,8 +156,7 @@ KronrodPanel EvaluatePanel(const FloatIntegrand& f, double from, double to) {
   for (int j = 0; j < kNodes; ++j) {
     const double exact = middle + half * kNode[j];
     const float x = static_cast<float>(exact);
-    const std::optional<float> v = f(x);
-    ++panel.evaluations;
+    const std::optional<double> v = f(x);
     if (!v) {
       panel.failed = true;
       return panel;
@@ -185,12 +187,12 @@ KronrodPanel EvaluatePanel(const FloatIntegrand& f, double from, double to) {
   for (int g = 0; g < 7; ++g) gauss += kGaussWeight[g] * exactValue[2 * g + 1];
   panel.kronrod = kronrod * half;
   // |Kronrod - Gauss| measures how well the panel resolves the integrand, but the values
-  // carry the rounding of a float, which alone makes the two rules differ by up to the sum
+  // carry the engine's rounding, which alone makes the two rules differ by up to the sum
   // below: that much of the difference says nothing about the panel.
   double rounding = 0;
   for (int j = 0; j < kNodes; ++j) {
     const double gaussWeight = j % 2 == 1 ? kGaussWeight[j / 2] : 0.0;
-    rounding += std::fabs(kKronrodWeight[j] - gaussWeight) * std::fabs(value[j]) * kFloatRounding;
+    rounding += std::fabs(kKronrodWeight[j] - gaussWeight) * std::fabs(value[j]) * kValueRounding;
   }
   double error = std::fmax(0.0, std::fabs(kronrod - gauss) - rounding);
   // Where the integrand is not smooth the two rules can agree by chance while both are off;
@@ -199,27 +201,28 @@ KronrodPanel EvaluatePanel(const FloatIntegrand& f, double from, double to) {
     double coefficient = 0, coefficientRounding = 0;
     for (int j = 0; j < kNodes; ++j) {
       coefficient += poly.tail[i][j] * exactValue[j];
-      coefficientRounding += std::fabs(poly.tail[i][j] * value[j]) * kFloatRounding;
+      coefficientRounding += std::fabs(poly.tail[i][j] * value[j]) * kValueRounding;
     }
     error = std::fmax(error, kTailFactor * (std::fabs(coefficient) - coefficientRounding));
   }
   error *= std::fabs(half);
 
-  for (double side : {-1.0, 1.0}) {
-    const float x = static_cast<float>(middle + side * half * kEndCheck);
-    if (!(double(x) > std::fmin(from, to) && double(x) < std::fmax(from, to))) continue;
-    const std::optional<float> v = f(x);
-    ++panel.evaluations;
-    if (!v) {
-      panel.failed = true;
-      return panel;
+  for (const double side : {-1.0, 1.0}) {
+    for (const double check : kEndChecks) {
+      const float x = static_cast<float>(middle + side * half * check);
+      if (!(double(x) > std::fmin(from, to) && double(x) < std::fmax(from, to))) continue;
+      const std::optional<double> v = f(x);
+      if (!v) {
+        panel.failed = true;
+        return panel;
+      }
+      const double t = (double(x) - middle) / half;
+      // A difference within the rounding of the values (which the polynomial carries a few
+      // times over at the ends) is no kink.
+      const double rounding = kRoundingsSeen * std::fabs(*v) * kValueRounding;
+      const double difference = std::fabs(*v - poly.At(exactValue, t)) - rounding;
+      if (difference > 0) error += difference * std::fabs(half) * kUnseen;
     }
-    const double t = (double(x) - middle) / half;
-    // A difference within the rounding of the values (which the polynomial carries a few
-    // times over at the ends) is no kink.
-    const double rounding = kRoundingsSeen * std::fabs(double(*v)) * kFloatRounding;
-    const double difference = std::fabs(double(*v) - poly.At(exactValue, t)) - rounding;
-    if (difference > 0) error += difference * std::fabs(half) * kUnseen;
   }
   panel.error = error;
   return panel;

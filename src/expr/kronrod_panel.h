@@ -8,9 +8,10 @@
 
 namespace curvanta {
 
-// The integrand as the expression engine gives it: its value at a float abscissa, nothing
+// The integrand as the expression engine gives it: its value at a float abscissa (the engine
+// takes its variables as floats), in double precision before any rounding to single; nothing
 // where the evaluation fails.
-using FloatIntegrand = std::function<std::optional<float>(float)>;
+using FloatIntegrand = std::function<std::optional<double>(float)>;
 
 struct KronrodPanel {
   double from = 0, to = 0;
@@ -18,7 +19,6 @@ struct KronrodPanel {
   double error = 0;    // what the estimate may be off by (see EvaluatePanel)
   bool failed = false;      // a value failed: the integral cannot be taken
   bool resolvable = true;   // the floats between the ends are dense enough for the rule
-  int32_t evaluations = 0;
 };
 
 // The rule's nodes are not floats, and the engine rounds every abscissa to one before it

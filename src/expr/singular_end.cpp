@@ -37,21 +37,22 @@ struct PowerLaw {
   double LogAt(double s) const { return logC + p * std::log(s + shift) + c * (s + shift); }
 };
 
-// The power law about a point `shift` beyond the end through the first three points.
+// The power law about a point `shift` beyond the end through the three points from `first` on.
 PowerLaw FitThroughThree(const std::array<double, kPoints>& distance,
-                         const std::array<double, kPoints>& logValue, double shift) {
+                         const std::array<double, kPoints>& logValue, int first, double shift) {
   PowerLaw law;
   law.shift = shift;
-  const double l0 = std::log(distance[0] + shift), l1 = std::log(distance[1] + shift),
-               l2 = std::log(distance[2] + shift);
-  const double a11 = l0 - l1, a12 = distance[0] - distance[1];
-  const double a21 = l1 - l2, a22 = distance[1] - distance[2];
-  const double b1 = logValue[0] - logValue[1], b2 = logValue[1] - logValue[2];
+  const int i0 = first, i1 = first + 1, i2 = first + 2;
+  const double l0 = std::log(distance[i0] + shift), l1 = std::log(distance[i1] + shift),
+               l2 = std::log(distance[i2] + shift);
+  const double a11 = l0 - l1, a12 = distance[i0] - distance[i1];
+  const double a21 = l1 - l2, a22 = distance[i1] - distance[i2];
+  const double b1 = logValue[i0] - logValue[i1], b2 = logValue[i1] - logValue[i2];
   const double determinant = a11 * a22 - a12 * a21;
   if (!(determinant != 0) || !std::isfinite(determinant)) return law;
   law.p = (b1 * a22 - a12 * b2) / determinant;
   law.c = (a11 * b2 - b1 * a21) / determinant;
-  law.logC = logValue[0] - law.p * l0 - law.c * (distance[0] + shift);
+  law.logC = logValue[i0] - law.p * l0 - law.c * (distance[i0] + shift);
   law.valid = std::isfinite(law.logC) && std::isfinite(law.p) && std::isfinite(law.c);
   return law;
 }
@@ -62,33 +63,54 @@ double PowerIntegral(double q, double from, double to) {
   return (std::pow(to, q + 1) - (from > 0 ? std::pow(from, q + 1) : 0.0)) / (q + 1);
 }
 
-// The fit whose fourth point lies on it: the pure power law where it does, otherwise the
-// shift beyond the end that puts it there (found on a geometric grid of shifts, then halved
-// down to the precision of a double); nothing where no shift does.
+// The fit through the four points from `first` on: through the first three, the pure power
+// law where the fourth lies on it, otherwise the shift that puts it there: beyond the end
+// (found on a geometric grid of shifts), or just inside it, short of the nearest value (a
+// range split beside a vertical tangent), then halved down to the precision of a double;
+// nothing where no shift does.
 PowerLaw FitThroughFour(const std::array<double, kPoints>& distance,
-                        const std::array<double, kPoints>& logValue) {
+                        const std::array<double, kPoints>& logValue, int first) {
   auto miss = [&](double shift) {
-    const PowerLaw law = FitThroughThree(distance, logValue, shift);
-    return law.valid ? law.LogAt(distance[3]) - logValue[3] : std::nan("");
+    const PowerLaw law = FitThroughThree(distance, logValue, first, shift);
+    return law.valid ? law.LogAt(distance[first + 3]) - logValue[first + 3] : std::nan("");
   };
   const double atEnd = miss(0);
   if (!std::isfinite(atEnd)) return {};
-  if (std::fabs(atEnd) <= kFitAgreement) return FitThroughThree(distance, logValue, 0);
-  double below = 0;
-  for (double shift = distance[kPoints - 1] * 1e-6; shift <= 64 * distance[0]; shift *= 2) {
-    const double m = miss(shift);
-    if (!std::isfinite(m)) return {};
-    if ((m > 0) != (atEnd > 0)) {
-      double above = shift;
-      for (int i = 0; i < 80 && above - below > 1e-15 * above; ++i) {
-        const double middle = below > 0 ? std::sqrt(below * above) : above / 2;
-        ((miss(middle) > 0) == (atEnd > 0) ? below : above) = middle;
+  if (std::fabs(atEnd) <= kFitAgreement) return FitThroughThree(distance, logValue, first, 0);
+  // Shifts away from 0, beyond the end and inside it; the first whose miss changes sign.
+  const double nearest = distance[kPoints - 1];
+  for (const double direction : {1.0, -1.0}) {
+    double below = 0;
+    for (int k = 0; k < 60; ++k) {
+      const double shift = direction > 0 ? nearest * 1e-6 * std::ldexp(1.0, k)
+                                         : -nearest * std::fmin(1e-6 * std::ldexp(1.0, k), 1 - std::ldexp(1.0, -(k - 19)));
+      if (direction > 0 && shift > 64 * distance[0]) break;
+      if (direction < 0 && !(shift > -nearest)) break;
+      const double m = miss(shift);
+      if (!std::isfinite(m)) break;
+      if ((m > 0) != (atEnd > 0)) {
+        double above = shift;
+        for (int i = 0; i < 80 && std::fabs(above - below) > 1e-15 * std::fabs(above); ++i) {
+          const double middle = direction > 0 && below > 0 ? std::sqrt(below * above) : (below + above) / 2;
+          ((miss(middle) > 0) == (atEnd > 0) ? below : above) = middle;
+        }
+        return FitThroughThree(distance, logValue, first, above);
       }
-      return FitThroughThree(distance, logValue, above);
+      below = shift;
     }
-    below = shift;
   }
   return {};
+}
+
+// The integral of C u^p e^(c u) over u from the shift (or, from a singular point inside the
+// range, 0) to d + shift, by the first three terms of the exponential: what is left out is at
+// most (c u)^3 / 6 of it. The part of the range between its end and a singular point inside it
+// belongs to the power law on the other side of that point.
+double PieceOf(const PowerLaw& law, double d) {
+  const double from = std::fmax(law.shift, 0.0), to = d + law.shift;
+  return std::exp(law.logC) *
+         (PowerIntegral(law.p, from, to) + law.c * PowerIntegral(law.p + 1, from, to) +
+          law.c * law.c / 2 * PowerIntegral(law.p + 2, from, to));
 }
 
 }  // namespace
@@ -108,18 +130,17 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
     x[k] = static_cast<float>(double(end) + direction * first / std::pow(4.0, k));
     distance[k] = std::fabs(double(x[k]) - double(end));  // exact: both are floats
     if (!(distance[k] > 0) || (k > 0 && !(distance[k] < distance[k - 1]))) return result;
-    const std::optional<float> v = f(x[k]);
-    ++result.evaluations;
+    const std::optional<double> v = f(x[k]);
     if (!v) {
       result.failed = true;
       return result;
     }
     if (!(*v > 0) || !std::isfinite(*v)) return result;
-    logValue[k] = std::log(double(*v));
+    logValue[k] = std::log(*v);
   }
   if (!(logValue[kPoints - 1] > logValue[0])) return result;  // no growth towards the end
 
-  const PowerLaw law = FitThroughFour(distance, logValue);
+  const PowerLaw law = FitThroughFour(distance, logValue, 0);
   if (!law.valid || std::fabs(law.LogAt(distance[4]) - logValue[4]) > kFitAgreement) return result;
   if (!(law.p < kLeastGrowth)) return result;
 
@@ -133,11 +154,19 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
     result.powerLaw = false;  // no power law that the piece could be taken from
     return result;
   }
-  // The integral of C u^p (1 + c u) over u from the shift to d + shift.
-  const double C = std::exp(law.logC);
-  result.piece = C * (PowerIntegral(law.p, law.shift, d + law.shift) +
-                      law.c * PowerIntegral(law.p + 1, law.shift, d + law.shift));
-  if (!std::isfinite(result.piece)) {
+  result.piece = PieceOf(law, d);
+  // The piece rests on the law far below the nearest value: the same fit through the four
+  // nearest values must give it too, and the difference is what the piece may be off by.
+  const PowerLaw nearer = FitThroughFour(distance, logValue, 1);
+  const double cu = std::fabs(law.c) * (d + law.shift);
+  result.error = (nearer.valid ? std::fabs(PieceOf(nearer, d) - result.piece) : INFINITY) +
+                 std::fabs(result.piece) * cu * cu * cu / 6;
+  if (law.shift > 0) {
+    PowerLaw toEnd = law;
+    toEnd.shift = 0;
+    result.beyond = PieceOf(toEnd, law.shift);
+  }
+  if (!std::isfinite(result.piece) || !std::isfinite(result.beyond)) {
     result.integrable = false;
     return result;
   }

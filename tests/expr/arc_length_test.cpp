@@ -1,5 +1,5 @@
-// Trapezoid integration: its passes by example, arc lengths against closed forms, failed
-// values and collapsed messages.
+// Integration of an expression: simple integrals, arc lengths against closed forms, failed
+// values and collapsed messages, ends with a vertical tangent, jumps.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,7 +29,7 @@ std::string ParametricIntegrand(const std::string& x, const std::string& y) {
 }  // namespace
 
 // Integrals of simple integrands, in either direction and for each kind of variable.
-TEST(IntegrateTrapezoid, SimpleIntegrals) {
+TEST(IntegrateExpression, SimpleIntegrals) {
   struct Case {
     const char* integrand;
     int32_t kind;
@@ -50,20 +50,20 @@ TEST(IntegrateTrapezoid, SimpleIntegrals) {
     ScopedMessageRecorder rec;
     bool failed = true, settled = false;
     const double r =
-        IntegrateTrapezoid(c.a, c.b, kSevenDigitTolerance, c.integrand, c.kind, &failed, &settled);
-    // Every value of sqr(5) is the float next to sqrt(5): 1e-7 leaves room for it.
-    EXPECT_NEAR(r, c.expected, 1e-7 * std::fabs(c.expected)) << c.integrand;
+        IntegrateExpression(c.a, c.b, kSevenDigitTolerance, c.integrand, c.kind, &failed, &settled);
+    // The integrand is the engine's double value: sqr(5) is sqrt(5) to a double's precision.
+    EXPECT_NEAR(r, c.expected, 1e-12 * std::fabs(c.expected)) << c.integrand;
     EXPECT_FALSE(failed) << c.integrand;
     EXPECT_TRUE(settled) << c.integrand;
     EXPECT_TRUE(rec.recorder.messages.empty()) << c.integrand;
   }
   // Only the U of kind 3 is bound: x is 0 there.
-  EXPECT_NEAR(IntegrateTrapezoid(0, 1, kSevenDigitTolerance, "x+1", 3), 1.0, 1e-12);
+  EXPECT_NEAR(IntegrateExpression(0, 1, kSevenDigitTolerance, "x+1", 3), 1.0, 1e-12);
 }
 
 // At the tolerance the arc lengths are integrated with, every length is right to seven
 // significant digits with room to spare: within 2e-8 of the closed form, relative.
-TEST(IntegrateTrapezoid, ArcLengthsAgainstClosedForms) {
+TEST(IntegrateExpression, ArcLengthsAgainstClosedForms) {
   const double twoPi = 2 * kPi;  // the float next to 2 pi, as a dialog stores it
   struct Case {
     const char* name;
@@ -96,7 +96,7 @@ TEST(IntegrateTrapezoid, ArcLengthsAgainstClosedForms) {
     bool failed = true;
     bool settled = false;
     const double length =
-        IntegrateTrapezoid(c.a, c.b, kSevenDigitTolerance, c.integrand, c.kind, &failed, &settled);
+        IntegrateExpression(c.a, c.b, kSevenDigitTolerance, c.integrand, c.kind, &failed, &settled);
     EXPECT_NEAR(length, c.exact, 2e-8 * c.exact) << c.name << ": " << c.integrand;
     EXPECT_FALSE(failed) << c.name;
     EXPECT_TRUE(settled) << c.name;
@@ -104,21 +104,21 @@ TEST(IntegrateTrapezoid, ArcLengthsAgainstClosedForms) {
   }
 }
 
-TEST(IntegrateTrapezoid, SyntaxErrorShowsOneBoxAndGivesZero) {
+TEST(IntegrateExpression, SyntaxErrorShowsOneBoxAndGivesZero) {
   ScopedMessageRecorder rec;
   bool failed = false;
-  EXPECT_EQ(IntegrateTrapezoid(0, 1, 0.001f, "x+", 1, &failed), 0.0f);
+  EXPECT_EQ(IntegrateExpression(0, 1, 0.001f, "x+", 1, &failed), 0.0f);
   EXPECT_TRUE(failed);
   ASSERT_EQ(rec.recorder.messages.size(), 1u);
   EXPECT_EQ(rec.recorder.messages[0], (Message{"字符 2：  缺少操作参数", "语法错误", MsgIcon::Error}));
 }
 
-TEST(IntegrateTrapezoid, FailedValues) {
+TEST(IntegrateExpression, FailedValues) {
   {
     // A domain box for every x below 0.5: shown once, and the integration stops.
     ScopedMessageRecorder rec;
     bool failed = false;
-    EXPECT_EQ(IntegrateTrapezoid(0, 1, kSevenDigitTolerance, "log(x-0.5)", 1, &failed), 0.0);
+    EXPECT_EQ(IntegrateExpression(0, 1, kSevenDigitTolerance, "log(x-0.5)", 1, &failed), 0.0);
     EXPECT_TRUE(failed);
     ASSERT_EQ(rec.recorder.messages.size(), 1u);
     EXPECT_EQ(rec.recorder.messages[0].text, "The parameter of function LOG must larger than 0.");
@@ -127,7 +127,7 @@ TEST(IntegrateTrapezoid, FailedValues) {
     // An arithmetic fault (asin of more than 1 beyond x = 0.5): no message.
     ScopedMessageRecorder rec;
     bool failed = false;
-    IntegrateTrapezoid(0, 1, kSevenDigitTolerance, "asin(2*x)", 1, &failed);
+    IntegrateExpression(0, 1, kSevenDigitTolerance, "asin(2*x)", 1, &failed);
     EXPECT_TRUE(failed);
     EXPECT_TRUE(rec.recorder.messages.empty());
   }
@@ -135,7 +135,7 @@ TEST(IntegrateTrapezoid, FailedValues) {
     // A kind without a variable fails at its first value.
     ScopedMessageRecorder rec;
     bool failed = false;
-    EXPECT_EQ(IntegrateTrapezoid(0, 1, kSevenDigitTolerance, "x", 4, &failed), 0.0);
+    EXPECT_EQ(IntegrateExpression(0, 1, kSevenDigitTolerance, "x", 4, &failed), 0.0);
     EXPECT_TRUE(failed);
   }
   // A value that does not fail leaves the flag alone in EvalAt.
@@ -151,7 +151,7 @@ TEST(IntegrateTrapezoid, FailedValues) {
 // What cannot be integrated to the tolerance is not settled, without a message: an integrand
 // that jumps about at random, a pole inside the range (no value fails: 1/0 is 1/0.00001
 // outside the calculator), ends that grow like 1/distance, and a tolerance that is no number.
-TEST(IntegrateTrapezoid, WhatCannotBeEstablishedIsNotSettled) {
+TEST(IntegrateExpression, WhatCannotBeEstablishedIsNotSettled) {
   struct Case {
     const char* name;
     std::string integrand;
@@ -169,7 +169,7 @@ TEST(IntegrateTrapezoid, WhatCannotBeEstablishedIsNotSettled) {
   for (const Case& c : cases) {
     ScopedMessageRecorder rec;
     bool failed = false, settled = true;
-    IntegrateTrapezoid(c.a, c.b, c.eps, c.integrand, 1, &failed, &settled);
+    IntegrateExpression(c.a, c.b, c.eps, c.integrand, 1, &failed, &settled);
     EXPECT_FALSE(settled) << c.name;
     EXPECT_TRUE(rec.recorder.messages.empty()) << c.name;
   }
@@ -178,7 +178,7 @@ TEST(IntegrateTrapezoid, WhatCannotBeEstablishedIsNotSettled) {
 // Vertical tangents at the ends, or just beyond them: the integrand grows like a power of the
 // distance to that point, and the length is still right to the digits printed (within 2e-8,
 // relative).
-TEST(IntegrateTrapezoid, EndsWithAVerticalTangent) {
+TEST(IntegrateExpression, EndsWithAVerticalTangent) {
   // The length of y = x^(1/3) on [0, 1] is that of x = y^3 on [0, 1]: a smooth integrand,
   // taken by composite Simpson in double precision with panels far below a float's reach.
   const double cubeRootLength = [] {
@@ -224,7 +224,7 @@ TEST(IntegrateTrapezoid, EndsWithAVerticalTangent) {
     ScopedMessageRecorder rec;
     bool failed = true, settled = false;
     const double length =
-        IntegrateTrapezoid(c.a, c.b, kSevenDigitTolerance, c.integrand, 1, &failed, &settled);
+        IntegrateExpression(c.a, c.b, kSevenDigitTolerance, c.integrand, 1, &failed, &settled);
     EXPECT_FALSE(failed) << c.name;
     EXPECT_TRUE(settled) << c.name;
     EXPECT_NEAR(length, c.exact, 2e-8 * std::fabs(c.exact)) << c.name << ": " << c.integrand;
@@ -234,16 +234,16 @@ TEST(IntegrateTrapezoid, EndsWithAVerticalTangent) {
 
 // A jump that no node of a panel sees: the range [0, 6.4] starts as 32 panels of 0.2, and the
 // jump of sgn(x - 0.2005) lies in the outer 0.85 % of the panel [0.2, 0.4], beyond its
-// outermost node. The value just inside the panel's end gives it away: the integral is either
-// right or not settled (floats near 0.2 are too coarse to close in on a jump to 1e-8), never
-// the integral of the panel as if it had no jump.
-TEST(IntegrateTrapezoid, AJumpBesideTheNodesIsSeen) {
+// outermost node. The value just inside the panel's end gives it away, and the range is split
+// at the jump: the integral is settled and right.
+TEST(IntegrateExpression, AJumpBesideTheNodesIsSeen) {
   ScopedMessageRecorder rec;
   bool failed = true, settled = true;
-  const double integral = IntegrateTrapezoid(0, 6.4f, kSevenDigitTolerance,
+  const double integral = IntegrateExpression(0, 6.4f, kSevenDigitTolerance,
                                              "2+abs(x-0.2005)/(x-0.2005)", 1, &failed, &settled);
   const double exact = 2 * 6.4f + (double(6.4f) - 0.2005) - 0.2005;
   EXPECT_FALSE(failed);
-  if (settled) EXPECT_NEAR(integral, exact, 2e-8 * exact);
+  EXPECT_TRUE(settled);
+  EXPECT_NEAR(integral, exact, 2e-8 * exact);
   EXPECT_TRUE(rec.recorder.messages.empty());
 }

@@ -1,0 +1,280 @@
+// Arc lengths through the report against lengths computed here independently: closed forms,
+// and an adaptive Gauss-Kronrod integration in long double split at the corners and vertical
+// tangents it is given.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "common/message_service.h"
+#include "common/number_text.h"
+#include "draw/item_plane_functions.h"
+#include "draw/plane_analysis.h"
+#include "expr/expression_parser.h"
+#include "graph/graph_item.h"
+
+using namespace curvanta;
+
+namespace {
+
+using Real = long double;
+
+// The 7/15 Gauss-Kronrod pair on [-1, 1]: nodes, Kronrod weights, Gauss weights (at the odd
+// nodes).
+constexpr std::array<Real, 8> kNodes = {
+    0.991455371120812639206854697526329L, 0.949107912342758524526189684047851L,
+    0.864864423359769072789712788640926L, 0.741531185599394439863864773280788L,
+    0.586087235467691130294144845693013L, 0.405845151377397166906606412076961L,
+    0.207784955007898467600689403773245L, 0.0L};
+constexpr std::array<Real, 8> kKronrod = {
+    0.022935322010529224963732008058970L, 0.063092092629978553290700663189204L,
+    0.104790010322250183839876322541518L, 0.140653259715525918745189590510238L,
+    0.169004726639267902826583426598550L, 0.190350578064785409913256402421014L,
+    0.204432940075298892414161999234649L, 0.209482141084727828012999174891714L};
+constexpr std::array<Real, 4> kGauss = {
+    0.129484966168869693270611432679082L, 0.279705391489276667901467771423780L,
+    0.381830050505118944950369775488975L, 0.417959183673469387755102040816327L};
+
+// The integral of g over [a, b], halving each panel until the two rules agree to a part in
+// 1e-16 (or 60 halvings: an integrable singularity at an end leaves a last panel far below
+// the digits compared).
+Real Integrate(const std::function<Real(Real)>& g, Real a, Real b, int depth = 0) {
+  const Real middle = (a + b) / 2, half = (b - a) / 2;
+  Real kronrod = kKronrod[7] * g(middle), gauss = kGauss[3] * g(middle);
+  for (int i = 0; i < 7; ++i) {
+    const Real sum = g(middle - half * kNodes[i]) + g(middle + half * kNodes[i]);
+    kronrod += kKronrod[i] * sum;
+    if (i % 2 == 1) gauss += kGauss[i / 2] * sum;
+  }
+  kronrod *= half;
+  gauss *= half;
+  if (std::fabs(kronrod - gauss) <= 1e-16L * std::fabs(kronrod) || depth >= 60) return kronrod;
+  return Integrate(g, a, middle, depth + 1) + Integrate(g, middle, b, depth + 1);
+}
+
+// The length of y = f(x) over [from, to] from its slope, split at the points given (corners
+// and vertical tangents, where the slope jumps or grows without bound).
+double Length(const std::function<Real(Real)>& slope, double from, double to,
+              std::vector<double> breaks = {}) {
+  breaks.insert(breaks.begin(), from);
+  breaks.push_back(to);
+  Real sum = 0;
+  for (size_t i = 0; i + 1 < breaks.size(); ++i) {
+    sum += Integrate([&](Real x) { return std::sqrt(1 + slope(x) * slope(x)); }, breaks[i],
+                     breaks[i + 1]);
+  }
+  return double(sum);
+}
+
+// The length of y = x^q + g(x) over [0, b], 0 < q < 1, g' given, as that of the curve
+// x = t^(1/q), y = t + g(x) over t in [0, b^q]: a smooth integrand, free of the singularity
+// at 0.
+double PowerLength(Real q, Real b, const std::function<Real(Real)>& gSlope = [](Real) { return 0; }) {
+  const Real k = 1 / q, top = std::pow(b, q);
+  auto speed = [&](Real t) {
+    const Real dx = k * std::pow(t, k - 1), dy = 1 + gSlope(std::pow(t, k)) * dx;
+    return std::sqrt(dx * dx + dy * dy);
+  };
+  // x rises steeply just below the top when q is small: the panels close in on it.
+  Real sum = 0, from = 0;
+  for (Real gap = 0.1L; gap > 1e-15L; gap /= 10) {
+    sum += Integrate(speed, from, top * (1 - gap));
+    from = top * (1 - gap);
+  }
+  return double(sum + Integrate(speed, from, top));
+}
+
+// The report's arc-length line for y = f(x) (or r = f(a), x(u) and y(u)), drawn with
+// `segments` segments over [from, to].
+std::string LengthLine(const std::string& x, const std::string& y, float from, float to,
+                       int segments = 200, int32_t form = FormKind::Explicit,
+                       int32_t coord = CoordKind::Plane) {
+  auto item = GraphItem::Init(1, "", GraphKind::Function2D, coord, "0", x, y, 1, segments, 0, 1,
+                              from, to, 4, 0, 0, 255, 2, 4, 2, 2, false, false, false, 0);
+  item->FunForm = form;
+  ExpressionEngine evaluator;
+  ItemPlaneFunctions functions(*item, evaluator, 0);
+  PlaneAnalysisOptions o;
+  o.graphType = item->GraphType;
+  o.coordType = coord;
+  o.funForm = form;
+  o.showLen = true;
+  o.lenFrom = from;
+  o.lenTo = to;
+  std::string text;
+  ReportBuilder report(text);
+  std::vector<PlaneDrawOp> ops;
+  RunPlaneAnalysis(o, functions, report, ops);
+  return text;
+}
+
+// The printed length, nothing where the line reads "无法计算".
+std::optional<double> Shown(const std::string& line) {
+  const std::string lead = " 长度为 ";
+  const size_t at = line.find(lead);
+  if (at == std::string::npos) return std::nullopt;
+  return LeadingNumber(std::string_view(line).substr(at + lead.size()));
+}
+
+// Right to the seven digits printed: within half a unit of the seventh digit, or, where the
+// true length lies that close to a rounding boundary, within the integration's tolerance
+// beyond it.
+bool RightToSevenDigits(double shown, double exact) {
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(exact))) - 6);
+  return std::fabs(shown - exact) <= 0.5 * unit + 1.25e-8 * std::fabs(exact);
+}
+
+class ArcLengthTable : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetGlobals(); }
+  void TearDown() override { EXPECT_TRUE(messages.recorder.messages.empty()); }
+
+  // The line shows the exact length to seven digits.
+  void ExpectRight(const std::string& name, const std::string& line, double exact) {
+    const auto shown = Shown(line);
+    ASSERT_TRUE(shown) << name << ": " << line << " exact " << FormatDouble(exact);
+    EXPECT_TRUE(RightToSevenDigits(*shown, exact))
+        << name << ": " << line << " exact " << FormatDouble(exact);
+  }
+  // The line shows the exact length or reads "无法计算".
+  void ExpectRightOrRefused(const std::string& name, const std::string& line, double exact) {
+    const auto shown = Shown(line);
+    if (!shown) {
+      EXPECT_NE(line.find("无法计算"), std::string::npos) << name << ": " << line;
+      return;
+    }
+    EXPECT_TRUE(RightToSevenDigits(*shown, exact))
+        << name << ": " << line << " exact " << FormatDouble(exact);
+  }
+
+  ScopedMessageRecorder messages;
+};
+
+// Lines: the integrand is one constant, sqrt(1 + k^2), which rounded to single precision is
+// off in the 8th digit, enough to change the 7th of the length.
+TEST_F(ArcLengthTable, LinesOfEverySlope) {
+  ExpectRight("y=19*x on [0, 3]", LengthLine("x", "19*x", 0, 3), 3 * std::sqrt(362.0));
+  ExpectRight("y=14*x on [0, 4]", LengthLine("x", "14*x", 0, 4), 4 * std::sqrt(197.0));
+  const float ranges[][2] = {{0, 1}, {0, 3}, {-2, 5}, {0.5f, 10}, {-10, 0}, {1.25f, 7.75f}};
+  for (int k = 2; k <= 25; ++k) {
+    for (const auto& r : ranges) {
+      const double exact = std::sqrt(1.0 + k * k) * (double(r[1]) - double(r[0]));
+      ExpectRight("y=" + std::to_string(k) + "*x on [" + FormatDouble(r[0]) + ", " +
+                      FormatDouble(r[1]) + "]",
+                  LengthLine("x", std::to_string(k) + "*x+1", r[0], r[1]), exact);
+    }
+  }
+}
+
+// Ends where the slope grows without bound like a power of the distance: the last piece is
+// integrated from a fitted power law, whose own error counts. Slopes near 1/distance (x^0.012
+// from 0) cannot be told from it and read "无法计算".
+TEST_F(ArcLengthTable, PowerLawEnds) {
+  ExpectRight("y=x^0.021 on [0, 1]", LengthLine("x", "x^0.021", 0, 1), PowerLength(0.021L, 1));
+  ExpectRight("y=x^0.03 on [0, 2]", LengthLine("x", "x^0.03", 0, 2), PowerLength(0.03L, 2));
+  ExpectRight("y=x^0.5 on [0, 3]", LengthLine("x", "x^0.5", 0, 3), PowerLength(0.5L, 3));
+  ExpectRight("y=x^0.2 on [0, 1.5]", LengthLine("x", "x^0.2", 0, 1.5f), PowerLength(0.2L, 1.5L));
+  for (const char* m : {"0.5", "1", "3", "10"}) {
+    for (const char* e : {"1.2", "1.5", "2"}) {
+      const Real mm = std::stold(m), ee = std::stold(e);
+      ExpectRightOrRefused(std::string("y=x^0.03+") + m + "*x^" + e,
+                           LengthLine("x", std::string("x^0.03+") + m + "*x^" + e, 0, 2),
+                           PowerLength(0.03L, 2, [&](Real x) { return mm * ee * std::pow(x, ee - 1); }));
+      ExpectRightOrRefused(std::string("y=x^0.025+") + m + "*x^" + e,
+                           LengthLine("x", std::string("x^0.025+") + m + "*x^" + e, 0, 1),
+                           PowerLength(0.025L, 1, [&](Real x) { return mm * ee * std::pow(x, ee - 1); }));
+    }
+  }
+  ExpectRightOrRefused("y=x^0.012 on [0, 0.5]", LengthLine("x", "x^0.012", 0, 0.5f),
+                       PowerLength(0.012L, 0.5L));
+}
+
+// Corners anywhere in the range: the slope jumps at x = c, which no float need hold; the range
+// is split there and each piece integrated with c as its end. Lengths of the two lines.
+TEST_F(ArcLengthTable, CornersAnywhere) {
+  ExpectRight("y=x+abs(x-2) on [0, 3]", LengthLine("x", "x+abs(x-2)", 0, 3), 2 + std::sqrt(5.0));
+  for (const char* c : {"0.3", "1.7", "2.35", "-0.6", "3.1", "0.7071"}) {
+    for (const char* m : {"0.5", "1", "3", "(-2)", "7"}) {
+      const double cc = std::stod(c), mm = std::stod(m[0] == '(' ? m + 1 : m);
+      const float a = float(cc - 1.3), b = float(cc + 2.1);
+      const double exact = (cc - a) * std::sqrt(1 + (mm - 1) * (mm - 1)) +
+                           (b - cc) * std::sqrt(1 + (mm + 1) * (mm + 1));
+      const std::string y = std::string("abs(x-(") + c + "))+" + m + "*x";
+      ExpectRight("y=" + y, LengthLine("x", y, a, b), exact);
+    }
+  }
+  // The range [0, 6.4] starts as 32 panels of 0.2: the corner lies in the outer 0.03 % of the
+  // first one, beyond its outermost node.
+  ExpectRight("corner at 0.19995", LengthLine("x", "x+abs(x-0.19995)", 0, 6.4f),
+              0.19995 + (double(6.4f) - 0.19995) * std::sqrt(5.0));
+}
+
+// Vertical tangents inside the range and at its ends: the slope grows without bound like a
+// power of the distance to the point, and the range is split there. Where a slope of its own
+// adds to the power law (sqr(abs(x-c))+m*x, sqr(4-x)+x) the fit of the power law does not hold
+// to the seventh digit, and the length reads "无法计算", never a wrong one.
+TEST_F(ArcLengthTable, VerticalTangentsInsideAndAtEnds) {
+  // The length of sqrt(u) over [0, 1]: the integral of sqrt(1 + 1/(4u)).
+  const double rootLength = [] {
+    auto F = [](double x) {
+      const double s = std::sqrt(x * (x + 0.25));
+      return s + 0.25 * std::log(std::sqrt(x) + std::sqrt(x + 0.25));
+    };
+    return F(1) - F(0);
+  }();
+  ExpectRight("y=sqr(abs(x-2)) on [1, 3]", LengthLine("x", "sqr(abs(x-2))", 1, 3), 2 * rootLength);
+  // y = sqrt|x - c| + m x, as x = c -+ t^2, y = t + m x on either side: the speed
+  // sqrt(4 t^2 + (1 -+ 2 m t)^2) is smooth.
+  for (const char* c : {"1.7", "0.45", "2"}) {
+    for (const char* m : {"0", "0.5", "(-2)"}) {
+      const Real cc = std::stold(c), mm = std::stold(m[0] == '(' ? m + 1 : m);
+      const float a = float(cc - 1), b = float(cc + 1.5L);
+      auto side = [&](Real sign, Real reach) {
+        return Integrate([&](Real t) { return std::sqrt(4 * t * t + std::pow(1 + sign * 2 * mm * t, 2)); },
+                         0, std::sqrt(reach));
+      };
+      const std::string y = std::string("sqr(abs(x-(") + c + ")))+" + m + "*x";
+      const std::string line = LengthLine("x", y, a, b);
+      const double exact = double(side(-1, cc - a) + side(1, b - cc));
+      if (mm == 0)
+        ExpectRight("y=" + y, line, exact);
+      else
+        ExpectRightOrRefused("y=" + y, line, exact);
+    }
+  }
+  // y = sqr(4-x)+x as x = 4 - t^2, y = t + x: the speed sqrt(4 t^2 + (1 - 2 t)^2).
+  ExpectRightOrRefused("y=sqr(4-x)+x on [0, 4]", LengthLine("x", "sqr(4-x)+x", 0, 4),
+              double(Integrate([](Real t) { return std::sqrt(4 * t * t + (1 - 2 * t) * (1 - 2 * t)); }, 0, 2)));
+}
+
+// Steps steeper than the panels resolve: the rule's nodes miss them and would give the length of
+// the flat parts, but the curve's drawn points see them, and a length is never below the
+// polyline through those. The stretch is integrated again in parts until the step is resolved.
+TEST_F(ArcLengthTable, StepsBetweenTheNodes) {
+  const auto tanhSlope = [](Real x) { return 1000 / std::pow(std::cosh(100 * (x - 3)), 2); };
+  ExpectRight("y=10*tanh(100*(x-3)) on [0, 200]", LengthLine("x", "10*tanh(100*(x-3))", 0, 200),
+              Length(tanhSlope, 0, 200, {2.9, 3, 3.1}));
+  const auto bumpSlope = [](Real x) {
+    return -10000 * (x - 123.4L) * std::exp(-1000 * (x - 123.4L) * (x - 123.4L));
+  };
+  // Floats near 123.4 are too coarse for panels narrow enough for this bump's flanks: the
+  // length may read "无法计算", but never that of the flat parts, 1000.
+  ExpectRightOrRefused("y=5*exp(-1000*(x-123.4)^2) on [0, 1000], 10000 segments",
+              LengthLine("x", "5*exp(-1000*(x-123.4)^2)", 0, 1000, 10000),
+              Length(bumpSlope, 0, 1000, {123.3, 123.4, 123.5}));
+  const auto atnSlope = [](Real x) { return 1e8L / (1 + 1e16L * x * x); };
+  ExpectRight("y=atn(100000000*x) on [-1, 2]", LengthLine("x", "atn(100000000*x)", -1, 2),
+              Length(atnSlope, -1, 2, {-1e-6, -1e-8, 0, 1e-8, 1e-6}));
+  // The rise of x^0.0000001 from 0 lies nearer 0 than any float: the end's value 0 and the
+  // samples near 1 show it, and no integration reaches it.
+  ExpectRightOrRefused("y=x^0.0000001 on [0, 1]", LengthLine("x", "x^0.0000001", 0, 1),
+                       PowerLength(0.0000001L, 1));
+}
+
+}  // namespace
