@@ -123,8 +123,9 @@ std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {
     for (int32_t j = 0; j <= item_.StepV; ++j) samples.push_back(SampleValue(step, j, item_.MinV));
   }
   bool failed = false, settled = false;
-  const double length = IntegrateArcLength(from, to, kSevenDigitTolerance, integrand, kind, curve,
-                                           samples, &failed, &settled);
+  const double length =
+      IntegrateArcLength(from, to, kSevenDigitTolerance, integrand, kind, curve, samples, &failed,
+                         &settled, [this](uint64_t work) { return budget_.Spend(work); });
   if (failed || !settled) return std::nullopt;
   return length;
 }

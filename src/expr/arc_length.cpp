@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/message_service.h"
 #include "expr/adaptive_quadrature.h"
@@ -17,7 +18,8 @@ namespace {
 // message for every value, and repeated boxes of one integration are shown once anyway.
 class Integrand {
  public:
-  Integrand(const std::string& text, int32_t kind) : kind_(kind) {
+  Integrand(const std::string& text, int32_t kind, SpendWork spend = {})
+      : kind_(kind), spend_(std::move(spend)) {
     // Integrands are formed by the program from derivative texts.
     std::string postfix;
     converted_ = parser_.InfixToPostfix(text, postfix, kDerivedTextLimits) == 0;
@@ -27,6 +29,11 @@ class Integrand {
   // The engine's double result: the integrand is never rounded to single.
   double At(float x, bool& failed) {
     if (!converted_ || (kind_ != IntegrandKind::X && kind_ != IntegrandKind::A && kind_ != IntegrandKind::U)) {
+      failed = true;
+      return 0;
+    }
+    if (spend_ && !spend_(std::max<uint64_t>(program_.Length(), 1))) {
+      outOfWork_ = true;
       failed = true;
       return 0;
     }
@@ -41,11 +48,16 @@ class Integrand {
     return 0;
   }
 
+  // Whether a value was refused for want of work rather than failed.
+  bool OutOfWork() const { return outOfWork_; }
+
  private:
   ExpressionEngine parser_;
   PostfixProgram program_;
   bool converted_ = false;
   int32_t kind_;
+  SpendWork spend_;
+  bool outOfWork_ = false;
 };
 
 }  // namespace
@@ -86,7 +98,7 @@ double IntegrateExpression(float a, float b, double eps, const std::string& sExp
 
 double IntegrateArcLength(float a, float b, double eps, const std::string& sIntegrand, int32_t kind,
                           const CurveAt& curve, const std::vector<float>& samples,
-                          bool* anyFailed, bool* settled) {
+                          bool* anyFailed, bool* settled, const SpendWork& spend) {
   curvanta::MessageOperation operation;
   if (anyFailed) *anyFailed = false;
   if (settled) *settled = false;
@@ -104,7 +116,7 @@ double IntegrateArcLength(float a, float b, double eps, const std::string& sInte
   point.reserve(at.size());
   for (const float t : at) point.push_back(curve(t));
 
-  Integrand integrand(sIntegrand, kind);
+  Integrand integrand(sIntegrand, kind, spend);
   const FloatIntegrand values = ValuesOf(integrand);
   // The polyline through the points that evaluate from index i to j.
   auto polyline = [&](size_t i, size_t j) {
@@ -128,7 +140,7 @@ double IntegrateArcLength(float a, float b, double eps, const std::string& sInte
     if (at[i] == at[j]) continue;
     const AdaptiveIntegral integral = IntegrateAdaptively(values, at[i], at[j], eps);
     if (integral.anyValueFailed) {
-      if (anyFailed) *anyFailed = true;
+      if (anyFailed && !integrand.OutOfWork()) *anyFailed = true;
       return 0;
     }
     const double bound = polyline(i, j);

@@ -54,8 +54,13 @@ using CurveAt = std::function<std::optional<CurvePoint>(float)>;
 // between neighbouring points, at a new point halfway, and each part integrated on its own.
 // Where that does not bring the integral up to the polyline, the length is not settled.
 // *anyFailed and *settled as for IntegrateExpression.
+// Where `spend` is given, each integrand value first asks it for the work it costs (the
+// integrand program's length in instructions); once it refuses, the integration stops there,
+// unsettled, with no value failed and nothing shown.
+using SpendWork = std::function<bool(uint64_t work)>;
 double IntegrateArcLength(float a, float b, double eps, const std::string& sIntegrand, int32_t kind,
                           const CurveAt& curve, const std::vector<float>& samples,
-                          bool* anyFailed = nullptr, bool* settled = nullptr);
+                          bool* anyFailed = nullptr, bool* settled = nullptr,
+                          const SpendWork& spend = {});
 
 }  // namespace curvanta

@@ -234,4 +234,29 @@ TEST_F(ReportWorkTest, OrdinaryReportsAreWhole) {
   EXPECT_EQ(heaviest.find(report_text::kWorkRanOut), std::string::npos) << heaviest;
 }
 
+// An arc length's integrand values come out of the same allowance: the length of sin nested
+// 20 deep runs out of it (reading 无法计算, with no box), where the integrand alone would
+// run about eighty times the drawing's work; an ordinary length within it is printed.
+TEST_F(ReportWorkTest, ArcLengthsSpendTheSameAllowance) {
+  auto nested = ReportedCurve(NestedSine(20), 0, 1, 10000);
+  nested->ShowMax = nested->ShowMin = nested->ShowGuai = false;
+  ASSERT_TRUE(nested->GetPoints());
+  ExpressionEngine engine;
+  ItemPlaneFunctions fns(*nested, engine, 0, nested->ReportWorkLeft());
+  ASSERT_TRUE(fns.PrepareFirst());
+  EXPECT_FALSE(fns.ArcLength(0, 1));
+  EXPECT_TRUE(fns.RanOutOfWork());
+  EXPECT_TRUE(messages.recorder.messages.empty());
+
+  auto ordinary = ReportedCurve("x^2", 0, 1, 10000);
+  ASSERT_TRUE(ordinary->GetPoints());
+  ItemPlaneFunctions plain(*ordinary, engine, 0, ordinary->ReportWorkLeft());
+  ASSERT_TRUE(plain.PrepareFirst());
+  const std::optional<double> length = plain.ArcLength(0, 1);
+  ASSERT_TRUE(length);
+  // sqr(5)/2 + asinh(2)/4
+  EXPECT_NEAR(*length, std::sqrt(5.0) / 2 + std::asinh(2.0) / 4, 1e-7);
+  EXPECT_FALSE(plain.RanOutOfWork());
+}
+
 }  // namespace
