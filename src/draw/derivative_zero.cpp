@@ -105,11 +105,72 @@ OutwardWalk WalkOutward(const PositionFunction& g, int64_t from, int64_t end) {
 
 }  // namespace
 
-int SignBeside(const PositionFunction& g, float x, float limit) {
-  if (!std::isfinite(x) || !std::isfinite(limit) || x == limit) return 0;
-  const OutwardWalk walk = WalkOutward(g, OrderKey(x), OrderKey(limit));
-  if (walk.reachedLimit || !walk.value) return 0;
-  return *walk.value > 0 ? 1 : -1;
+namespace {
+
+// g at `position` and at the three floats next to it towards x, where they share a sign and lie
+// on a smooth run; nothing where they do not (noise), or fail, or are zero.
+// How much of the size of the function a derivative belongs to its change must reach to count.
+constexpr double kVisible = 1.0 / (1 << 30);
+// The walk starts at the neighbouring float, or this many halvings below the reach where that
+// is nearer x (near 0 the floats are far denser than any derivative's noise).
+constexpr int kHalvingsBelowReach = 40;
+
+std::optional<double> ValueAboveNoise(const UnroundedFunction& g, int64_t position,
+                                      int64_t towardsX, double distance, double scale) {
+  double v[4];
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<double> value = g(FromOrderKey(position + towardsX * i));
+    if (!value || *value == 0) return std::nullopt;
+    v[i] = *value;
+    if (i == 0 && !(std::fabs(v[0]) * distance > kVisible * scale)) return std::nullopt;
+    if ((v[i] > 0) != (v[0] > 0)) return std::nullopt;
+  }
+  const double bend =
+      std::max(std::fabs(v[0] - 2 * v[1] + v[2]), std::fabs(v[1] - 2 * v[2] + v[3]));
+  if (bend > std::fabs(v[0]) / 16) return std::nullopt;
+  return v[0];
+}
+
+}  // namespace
+
+SideSign SignBeside(const UnroundedFunction& g, float x, float limit, double reach,
+                    double scale) {
+  SideSign side;
+  if (!std::isfinite(x) || !std::isfinite(limit) || x == limit) return side;
+  const double direction = limit > x ? 1.0 : -1.0;
+  const int64_t towardsX = limit > x ? -1 : 1;
+  const double span = std::fabs(double(limit) - double(x));
+  // The distance from x of the farthest value so far that was
+  // noise, zero or failed.
+  double farthestDoubt = 0;
+  int sign = 0;
+  float previous = x;
+  const double first = std::max(std::fabs(double(std::nextafter(x, limit)) - double(x)),
+                                std::ldexp(reach, -kHalvingsBelowReach));
+  for (double step = first;; step *= 2) {
+    const float position = static_cast<float>(double(x) + direction * std::min(step, span));
+    const double distance = std::fabs(double(position) - double(x));
+    if (distance > reach && sign != 0) break;
+    if (position == previous) continue;
+    previous = position;
+    // The three floats next to the position lie between it and x, never beyond x.
+    const bool roomy = std::llabs(OrderKey(position) - OrderKey(x)) >= 4;
+    const std::optional<double> value =
+        roomy ? ValueAboveNoise(g, OrderKey(position), towardsX, distance, scale) : std::nullopt;
+    if (value) {
+      const int now = *value > 0 ? 1 : -1;
+      // Values that count on both sides of a sign change within the walk: a pole or another
+      // zero of g lies between them, so no sign holds here.
+      if (sign != 0 && now != sign) return SideSign{};
+      sign = now;
+      side.unsettled = farthestDoubt;
+    } else {
+      farthestDoubt = distance;
+    }
+    if (step >= span) break;
+  }
+  side.sign = sign;
+  return side;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "draw/continuity.h"
 #include "draw/derivative_zero.h"
 #include "draw/plane_geometry.h"
+#include "draw/side_limit.h"
 #include "graph/graph_item.h"
 
 namespace curvanta {
@@ -45,8 +46,8 @@ PlaneDrawOp MarkerOp(float x, float y, const MarkerLook& look) {
 // segment that meets the axis, at the abscissa `place` gives it from the segment's two
 // samples and where the straight line between them meets the axis. A segment lying on the
 // axis (the derivative zero at both samples) gives none: the curve is flat there, and a turn
-// at either end of the flat run lies in the segment beside it. A crossing within a millionth
-// of the box width of the one found in the segment before is dropped as the same point.
+// at either end of the flat run lies in the segment beside it. A zero on a sample abscissa is
+// found in both segments beside it; the points are merged as they are listed (ListedOnce).
 struct Crossing {
   float x;
   float y;
@@ -59,27 +60,38 @@ using PlaceCrossing =
 std::vector<Crossing> AxisCrossings(const std::vector<PlanePoint>& samples, float minX,
                                     float maxX, const PlaceCrossing& place) {
   std::vector<Crossing> found;
-  const double tolerance = 1e-6 * (double(maxX) - double(minX));
-  bool havePrevious = false;
-  float previous = 0;
   for (size_t j = 0; j + 1 < samples.size(); ++j) {
     float x1 = samples[j].x, y1 = samples[j].y, x2 = samples[j + 1].x, y2 = samples[j + 1].y;
     float ax0 = minX, ay0 = 0, ax1 = maxX, ay1 = 0;
     float ix = 0, iy = 0, jx = 0, jy = 0;
     const int16_t kind = IntersectSegments(x1, y1, x2, y2, ax0, ay0, ax1, ay1, ix, iy, jx, jy);
     const bool flat = y1 == 0 && y2 == 0;
-    if (kind == 0 || flat || !Finite(ix) || !Finite(iy)) {
-      havePrevious = false;
-      continue;
-    }
+    if (kind == 0 || flat || !Finite(ix) || !Finite(iy)) continue;
     const float x = place(samples[j], samples[j + 1], ix, iy);
-    const bool same = havePrevious && std::fabs(double(x) - double(previous)) <= tolerance;
-    havePrevious = true;
-    previous = x;
-    if (!same) found.push_back({x, iy, std::fabs(double(x2) - double(x1))});
+    found.push_back({x, iy, std::fabs(double(x2) - double(x1))});
   }
   return found;
 }
+
+// The points of one list as they are listed: a point within a millionth of the box width of
+// the one listed before it is the same point (a zero on a sample abscissa, found from both
+// segments; both ends of a flat run, each moved to its middle) and is listed once.
+class ListedOnce {
+ public:
+  ListedOnce(float minX, float maxX) : tolerance_(1e-6 * (double(maxX) - double(minX))) {}
+  // True where x is a new point; it is then the one the next is compared with.
+  bool IsNew(float x) {
+    if (havePrevious_ && std::fabs(double(x) - double(previous_)) <= tolerance_) return false;
+    havePrevious_ = true;
+    previous_ = x;
+    return true;
+  }
+
+ private:
+  double tolerance_;
+  bool havePrevious_ = false;
+  float previous_ = 0;
+};
 
 struct TangentData {
   float x0 = 0, y0 = 0;  // the curve point
@@ -126,6 +138,28 @@ class Analysis {
     return [this, fn, second](float x) { return Rounded(fn, x, second); };
   }
 
+  // The function evaluated along the curve in the engine's double precision.
+  UnroundedFunction Unrounded(PlaneFn fn, float second) {
+    return [this, fn, second](float x) { return f_.Evaluate(fn, x, second); };
+  }
+
+  // The function a derivative belongs to: the curve for the first, the first for the second.
+  static PlaneFn Lower(PlaneFn fn) { return fn == PlaneFn::D2z ? PlaneFn::D1z : PlaneFn::ExpressZ; }
+
+  // The size of f about x: the largest of its values at x and half a segment to either side
+  // (within [lo, hi]) that can be evaluated.
+  static double SizeAbout(const UnroundedFunction& f, float x, float lo, float hi,
+                          double reach) {
+    double size = 0;
+    const float points[] = {x, static_cast<float>(std::fmax(double(lo), double(x) - reach)),
+                            static_cast<float>(std::fmin(double(hi), double(x) + reach))};
+    for (const float p : points) {
+      const std::optional<double> v = f(p);
+      if (v) size = std::fmax(size, std::fabs(*v));
+    }
+    return size;
+  }
+
   // The sampled range: no evaluation of the analysis goes beyond it.
   static void SampledRange(const std::vector<PlanePoint>& samples, float& lo, float& hi) {
     lo = hi = samples.empty() ? 0.0f : samples.front().x;
@@ -146,17 +180,23 @@ class Analysis {
     float value = 0;
   };
   std::optional<Turn> TurnAt(const Crossing& c, PlaneFn fn, float second, float lo, float hi) {
-    const PositionFunction derivative = Along(fn, c.y);
+    const double reach = c.segmentWidth / 2;
     Turn turn;
-    turn.x = MiddleOfZeroRun(derivative, c.x, lo, hi);
-    turn.before = SignBeside(derivative, turn.x, lo);
-    turn.after = SignBeside(derivative, turn.x, hi);
+    turn.x = MiddleOfZeroRun(Along(fn, c.y), c.x, lo, hi);
+    const UnroundedFunction derivative = Unrounded(fn, c.y);
+    const double scale = SizeAbout(Unrounded(Lower(fn), c.y), turn.x, lo, hi, reach);
+    const SideSign before = SignBeside(derivative, turn.x, lo, reach, scale);
+    const SideSign after = SignBeside(derivative, turn.x, hi, reach, scale);
+    turn.before = before.sign;
+    turn.after = after.sign;
     if (turn.before == 0 || turn.after == 0 || turn.before == turn.after) return std::nullopt;
-    const PositionFunction function = Along(PlaneFn::ExpressZ, second);
-    if (!ClosesOnOneValue(function, turn.x, lo, hi, c.segmentWidth / 2)) return std::nullopt;
-    const std::optional<float> value = function(turn.x);
+    if (!ClosesOnOneValue(Along(PlaneFn::ExpressZ, second), turn.x, lo, hi, reach)) {
+      return std::nullopt;
+    }
+    const std::optional<ValueAtPoint> value =
+        ValueClosedOn(Unrounded(PlaneFn::ExpressZ, second), turn.x, lo, hi, reach);
     if (!value) return std::nullopt;
-    turn.value = *value;
+    turn.value = static_cast<float>(value->value);
     return turn;
   }
 
@@ -167,9 +207,10 @@ class Analysis {
         AxisCrossings(o_.dev1, o_.boxMinX, o_.boxMaxX, OnTheDerivative(PlaneFn::D1z));
     float lo = 0, hi = 0;
     SampledRange(o_.dev1, lo, hi);
+    ListedOnce listed(o_.boxMinX, o_.boxMaxX);
     for (const Crossing& c : crossings) {
       const std::optional<Turn> turn = TurnAt(c, PlaneFn::D1z, c.y, lo, hi);
-      if (!turn) continue;
+      if (!turn || !listed.IsNew(turn->x)) continue;
       if (o_.showMax && turn->before > 0) {
         ops_.push_back(MarkerOp(turn->x, turn->value, o_.maxLook));
         r_.Maximum(turn->x, turn->value);
@@ -288,9 +329,10 @@ class Analysis {
         AxisCrossings(o_.dev2, o_.boxMinX, o_.boxMaxX, OnTheDerivative(PlaneFn::D2z));
     float lo = 0, hi = 0;
     SampledRange(o_.dev2, lo, hi);
+    ListedOnce listed(o_.boxMinX, o_.boxMaxX);
     for (const Crossing& c : crossings) {
       const std::optional<Turn> turn = TurnAt(c, PlaneFn::D2z, 0, lo, hi);
-      if (!turn) continue;
+      if (!turn || !listed.IsNew(turn->x)) continue;
       ops_.push_back(MarkerOp(turn->x, turn->value, o_.guaiLook));
       r_.Inflection(turn->x, turn->value);
     }
