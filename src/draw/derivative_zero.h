@@ -28,20 +28,22 @@ using UnroundedFunction = std::function<std::optional<double>(float)>;
 // the derivative of, over its distance from x, by more than 2^-30 of `scale` (the size of that
 // function about x), and where g at it and at the three floats next to it (towards x) share its
 // sign and lie on a smooth run (second differences within a sixteenth of the value), which
-// noise does not. g is taken at doubling distances from x, from the neighbouring float (or
-// 2^-40 of the reach where that is farther) up to `reach`; the values that count must share
-// their sign (where they do not, a pole or another zero of g lies within the walk: no sign).
+// noise does not, and where `lower` (the function g is the derivative of) changes over the
+// outer half of the distance by between an eighth and four times g times that half. g is taken at doubling distances from x, from the neighbouring float (or
+// 2^-40 of the reach where that is farther) up to `reach`; the farthest value that counts
+// decides.
 // Where none within reach counts (near a hole the values scatter that far), the walk goes on
 // beyond it, never past the limit, to the first that does. Failed and zero values are walked
 // past.
 struct SideSign {
   int sign = 0;  // +1 or -1; 0 where no value up to the limit counts, or x is the limit
-  // How far from x, short of the farthest value that counts, g was noise, zero or failed:
-  // the zero may lie anywhere that near x.
+  // How far from x, short of the deciding value, g was noise, zero, failed or of the other
+  // sign: the zero may lie anywhere that near x (a pole of the function there is for the
+  // test of the value the sides close on to see).
   double unsettled = 0;
 };
-SideSign SignBeside(const UnroundedFunction& g, float x, float limit, double reach,
-                    double scale);
+SideSign SignBeside(const UnroundedFunction& g, const UnroundedFunction& lower, float x,
+                    float limit, double reach, double scale);
 
 // Where g is zero at x itself and at floats around it (a derivative underflows to zero about
 // its zero: 6x^5 near 0), the middle of that run of zeros within [lo, hi]: each end found by

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <functional>
 
-#include "draw/continuity.h"
 #include "draw/derivative_zero.h"
 #include "draw/plane_geometry.h"
 #include "draw/side_limit.h"
+#include "draw/value_uncertainty.h"
 #include "graph/graph_item.h"
 
 namespace curvanta {
@@ -184,19 +184,30 @@ class Analysis {
     Turn turn;
     turn.x = MiddleOfZeroRun(Along(fn, c.y), c.x, lo, hi);
     const UnroundedFunction derivative = Unrounded(fn, c.y);
-    const double scale = SizeAbout(Unrounded(Lower(fn), c.y), turn.x, lo, hi, reach);
-    const SideSign before = SignBeside(derivative, turn.x, lo, reach, scale);
-    const SideSign after = SignBeside(derivative, turn.x, hi, reach, scale);
+    const UnroundedFunction lower = Unrounded(Lower(fn), c.y);
+    const double scale = SizeAbout(lower, turn.x, lo, hi, reach);
+    const SideSign before = SignBeside(derivative, lower, turn.x, lo, reach, scale);
+    const SideSign after = SignBeside(derivative, lower, turn.x, hi, reach, scale);
     turn.before = before.sign;
     turn.after = after.sign;
     if (turn.before == 0 || turn.after == 0 || turn.before == turn.after) return std::nullopt;
-    if (!ClosesOnOneValue(Along(PlaneFn::ExpressZ, second), turn.x, lo, hi, reach)) {
-      return std::nullopt;
-    }
     const std::optional<ValueAtPoint> value =
         ValueClosedOn(Unrounded(PlaneFn::ExpressZ, second), turn.x, lo, hi, reach);
     if (!value) return std::nullopt;
-    turn.value = static_cast<float>(value->value);
+    // Digits the computation can stand behind: the zero lies within the float step or the
+    // stretch where the derivative's sign is noise, and the value within the sides'
+    // uncertainty, its spread over the neighbouring floats and the slope times the abscissa's.
+    const UnroundedFunction function = Unrounded(PlaneFn::ExpressZ, second);
+    const double xUncertainty =
+        std::fmax(FloatStep(turn.x), std::fmax(before.unsettled, after.unsettled));
+    double yUncertainty = value->uncertainty;
+    if (!value->fromTheSides) {  // at a hole the point's own value and slope are not the curve's
+      const std::optional<double> slope = f_.Evaluate(PlaneFn::D1z, turn.x, second);
+      yUncertainty += SpreadAround(function, turn.x, lo, hi) +
+                      (slope ? std::fabs(*slope) * xUncertainty : 0);
+    }
+    turn.x = static_cast<float>(ZeroWithin(turn.x, xUncertainty));
+    turn.value = static_cast<float>(ZeroWithin(value->value, yUncertainty));
     return turn;
   }
 

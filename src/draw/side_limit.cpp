@@ -25,8 +25,11 @@ SideLimit ApproachFromOneSide(const ValueFunction& f, float x, float limit, doub
   const float nearest = std::nextafter(x, limit);
   double distance = std::min(reach, std::fabs(double(limit) - double(x)));
   std::optional<double> previous;
-  float previousPosition = limit;
+  float previousPosition = limit, valuedPosition = limit;
+  double remaining = 0;  // how far x lies beyond the settled value, in units of its change
   double firstChange = -1, smallest = -1, changeBefore = -1, lastChange = -1;
+  double largest = 0, largestBefore = 0;  // the largest change so far, and up to the smallest
+  bool agree = false;  // two values agreed to well below a float's rounding
   for (int k = 0; k <= kMaxHalvings; ++k, distance /= 2) {
     float position = static_cast<float>(double(x) + direction * distance);
     const bool last = k == kMaxHalvings || position == x || position == nearest ||
@@ -43,28 +46,37 @@ SideLimit ApproachFromOneSide(const ValueFunction& f, float x, float limit, doub
       if (previous) {
         const double change = std::fabs(*v - *previous);
         if (firstChange < 0) firstChange = change;
+        largest = std::max(largest, change);
         if (smallest < 0 || change < smallest) {
+          largestBefore = largest;
           smallest = change;
           changeBefore = lastChange;
           side.value = *v;
+          remaining = (double(position) - double(x)) / (double(valuedPosition) - double(position));
         }
         lastChange = change;
-        if (change <= kSettled * std::max(std::fabs(*v), std::fabs(*previous))) break;
+        if (change <= kSettled * std::max(std::fabs(*v), std::fabs(*previous))) {
+          agree = true;
+          break;
+        }
       } else {
         side.value = *v;
       }
       previous = v;
+      valuedPosition = position;
     }
     if (last) break;
   }
-  if (smallest < 0 || !(smallest <= firstChange / 2 || smallest == 0)) return side;
+  // Changes that grew on the way in before they shrank: the walk ran through a pole.
+  if (smallest < 0 || !(agree || smallest <= firstChange / 2)) return side;
+  if (largestBefore > 2 * firstChange) return side;
   // The changes still to come add up to at most smallest * r / (1 - r) where they keep
   // shrinking by the ratio r of the last two; the smallest change itself stands for the
   // scatter of the evaluation.
   double ratio = changeBefore > 0 ? smallest / changeBefore : 0.5;
   ratio = std::min(ratio, 0.9);
   side.settled = true;
-  side.uncertainty = smallest / (1 - ratio);
+  side.uncertainty = std::max(smallest / (1 - ratio), smallest * std::fabs(remaining)) + smallest;
   return side;
 }
 
@@ -83,6 +95,13 @@ std::optional<ValueAtPoint> ValueClosedOn(const ValueFunction& f, float x, float
   const std::optional<double> at = f(x);
   const BothSides sides = ApproachFromBothSides(f, x, lo, hi, reach);
   if (!sides.Settled()) return std::nullopt;
+  // A gap between the sides beyond what their uncertainties and a float's rounding allow: a
+  // jump.
+  const double gap = std::fabs(sides.below.value - sides.above.value);
+  const double size = std::max(std::fabs(sides.below.value), std::fabs(sides.above.value));
+  if (gap > sides.below.uncertainty + sides.above.uncertainty + 4 * kFloatRounding * size) {
+    return std::nullopt;
+  }
   const double value = sides.Value(), uncertainty = sides.Uncertainty();
   const double tolerance = uncertainty + 4 * kFloatRounding * std::fabs(value);
   if (at && std::fabs(*at - value) <= tolerance) return ValueAtPoint{*at, 0, false};

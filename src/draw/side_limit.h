@@ -23,8 +23,9 @@ struct SideLimit {
 // side each change is smaller than the one before, until the values agree to well below a
 // float's rounding (the walk stops there) or the rounding of f's own evaluation takes over
 // (near a hole, where f divides two vanishing terms, the values close in and then scatter).
-// The value is the one after the smallest change; the values settle where that change is at
-// most half the first one. Failed values are walked past.
+// The value is the one after the smallest change. The values settle where they agreed, or the
+// smallest change is at most half the first one, and no change up to it was more than twice
+// the first (a walk that runs through a pole grows first). Failed values are walked past.
 SideLimit ApproachFromOneSide(const ValueFunction& f, float x, float limit, double reach);
 
 // What a function closes on at x from both sides of it: each side's settled value, and their
@@ -41,8 +42,11 @@ BothSides ApproachFromBothSides(const ValueFunction& f, float x, float lo, float
 
 // The value to report for f at x: f(x) where it agrees with what both sides close on (to
 // their uncertainty and a float's rounding); the sides' value where f fails at x or differs
-// from it (a removable hole). Nothing where either side does not settle (a pole, where the
-// values run off ever faster, or a logarithm's end, where they run off as fast).
+// from it (a removable hole). Nothing where f is not continuous at x: where either side does
+// not settle (a pole, where the values run off ever faster or run through it, a logarithm's
+// end, where they run off as fast) or the sides settle on values further apart than their
+// uncertainties allow (a jump). A corner (|x| at 0) and a vertical tangent (x^(1/3) at 0)
+// are continuous.
 struct ValueAtPoint {
   double value = 0;
   double uncertainty = 0;  // of the sides' value where that is taken; 0 for f(x) itself

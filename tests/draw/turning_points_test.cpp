@@ -108,6 +108,8 @@ namespace {
 TEST_F(TurningPointsTest, HolesAtTheValueTheSidesCloseOn) {
   const std::vector<Row> rows = {
       {"sin(2*x)/x", -1, 1, {"x=0, y=2"}, {}, {}},
+      {"(1-cos(x))/x^2", -3, 3, {"x=0, y=0.5"}, {},
+       {"x=-2.606164, y=0.2738554", "x=2.606164, y=0.2738554"}},
       {"sin(x)/x", -1, 1, {"x=0, y=1"}, {}, {}},
       {"x/sin(x)", -1, 1, {}, {"x=0, y=1"}, {}},
       {"tan(x)/x", -1, 1, {}, {"x=0, y=1"}, {}},
@@ -115,7 +117,7 @@ TEST_F(TurningPointsTest, HolesAtTheValueTheSidesCloseOn) {
       {"1/x", -2, 2, {}, {}, {}},
       {"1/x^2", -1, 1, {}, {}, {}},
   };
-  ExpectListed(this, rows, {200},
+  ExpectListed(this, rows, {200, 10000},
                [this](const std::string& y, float lo, float hi, int32_t n) {
                  return Report(y, lo, hi, n);
                },
@@ -136,6 +138,41 @@ TEST_F(TurningPointsTest, AFlatBottomIsListedOnce) {
        {"x=-0.8164966, y=0.2231302", "x=0.8164966, y=0.2231302"}},  // +-sqrt(2/3)
   };
   ExpectListed(this, rows, {50, 200, 10000},
+               [this](const std::string& y, float lo, float hi, int32_t n) {
+                 return Report(y, lo, hi, n);
+               },
+               messages);
+}
+
+}  // namespace
+
+namespace {
+
+// Each point where it lies in exact mathematics, printed to the digits the computation stands
+// behind: a coordinate within its uncertainty of 0 (cos at its float nearest pi/2 is
+// -4.371139E-08, less than its slope times that float's step) prints as 0; a real small value
+// (the minimum 1E-08 of 0.00000001+x^2) still prints. The textbook rows, the flat x^6+1, the
+// close extrema of x^3-0.0003x, the corner and the poles stay as they were.
+TEST_F(TurningPointsTest, PointsWhereTheyLieInExactMathematics) {
+  const std::vector<Row> rows = {
+      {"cos(x)", 0, 6, {}, {"x=3.141593, y=-1"}, {"x=1.570796, y=0", "x=4.712389, y=0"}},
+      // Turns at (k pi - pi/3)/2 and (pi/2 + k pi - pi/3)/2.
+      {"2*sin(2*x+3.14159265/3)", 0, 3, {"x=0.2617994, y=2"}, {"x=1.832596, y=-2"},
+       {"x=1.047198, y=0", "x=2.617994, y=0"}},
+      {"0.00000001+x^2", -1, 1, {}, {"x=0, y=1E-08"}, {}},
+      {"sin(x)", -7, 7, {"x=-4.712389, y=1", "x=1.570796, y=1"},
+       {"x=-1.570796, y=-1", "x=4.712389, y=-1"},
+       {"x=-6.283185, y=0", "x=-3.141593, y=0", "x=0, y=0", "x=3.141593, y=0",
+        "x=6.283185, y=0"}},
+      {"x^3-3*x", -3, 3, {"x=-1, y=2"}, {"x=1, y=-2"}, {"x=0, y=0"}},
+      {"x^6+1", -1, 1, {}, {"x=0, y=1"}, {}},
+      {"x^3-0.0003*x", -0.02f, 0.02f, {"x=-0.01, y=2E-06"}, {"x=0.01, y=-2E-06"}, {"x=0, y=0"}},
+      {"abs(x)", -1, 1, {}, {"x=0, y=0"}, {}},
+      {"tan(x)", -3, 3, {}, {}, {"x=0, y=0"}},
+      {"1/(x-0.3)^2", -1, 1, {}, {}, {}},
+      {"1/(x-0.3)", -2, 2, {}, {}, {}},
+  };
+  ExpectListed(this, rows, {200, 10000},
                [this](const std::string& y, float lo, float hi, int32_t n) {
                  return Report(y, lo, hi, n);
                },
