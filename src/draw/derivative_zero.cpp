@@ -33,6 +33,12 @@ constexpr int kMaxSteps = 100;
 
 }  // namespace
 
+float PositionToward(float x, double distance, float limit) {
+  const bool up = limit > x;
+  const float position = static_cast<float>(double(x) + (up ? distance : -distance));
+  return (up ? position > limit : position < limit) ? limit : position;
+}
+
 std::optional<float> ZeroBetween(const PositionFunction& g, float a, float b) {
   if (!std::isfinite(a) || !std::isfinite(b) || a == b) return std::nullopt;
   float lo = std::min(a, b), hi = std::max(a, b);
@@ -152,7 +158,6 @@ SideSign SignBeside(const UnroundedFunction& g, const UnroundedFunction& lower, 
                     float limit, double reach, double scale) {
   SideSign side;
   if (!std::isfinite(x) || !std::isfinite(limit) || x == limit) return side;
-  const double direction = limit > x ? 1.0 : -1.0;
   const int64_t towardsX = limit > x ? -1 : 1;
   const double span = std::fabs(double(limit) - double(x));
   // The distances from x of the farthest value so far that was noise, zero, failed or of the
@@ -163,7 +168,7 @@ SideSign SignBeside(const UnroundedFunction& g, const UnroundedFunction& lower, 
   const double first = std::max(std::fabs(double(std::nextafter(x, limit)) - double(x)),
                                 std::ldexp(reach, -kHalvingsBelowReach));
   for (double step = first;; step *= 2) {
-    const float position = static_cast<float>(double(x) + direction * std::min(step, span));
+    const float position = step >= span ? limit : PositionToward(x, step, limit);
     const double distance = std::fabs(double(position) - double(x));
     if (distance > reach && sign != 0) break;
     if (position == previous) continue;

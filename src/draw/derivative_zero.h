@@ -19,6 +19,10 @@ using PositionFunction = std::function<std::optional<float>(float)>;
 // it is asked for, has the same strict sign at both ends, or the ends are equal or not finite.
 std::optional<float> ZeroBetween(const PositionFunction& g, float a, float b);
 
+// The float `distance` from x towards `limit`, never past the limit (x + distance rounds to
+// 0 where the limit is 2.5E-39 and x is 0.02).
+float PositionToward(float x, double distance, float limit);
+
 // A function of one position in the engine's double precision: nothing where it fails.
 using UnroundedFunction = std::function<std::optional<double>(float)>;
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/derivative_zero.h"
+
 namespace curvanta {
 
 namespace {
@@ -21,7 +23,6 @@ constexpr int kMaxHalvings = 64;
 SideLimit ApproachFromOneSide(const ValueFunction& f, float x, float limit, double reach) {
   SideLimit side;
   if (!std::isfinite(x) || !std::isfinite(limit) || x == limit || !(reach > 0)) return side;
-  const double direction = limit > x ? 1.0 : -1.0;
   const float nearest = std::nextafter(x, limit);
   double distance = std::min(reach, std::fabs(double(limit) - double(x)));
   std::optional<double> previous;
@@ -31,7 +32,7 @@ SideLimit ApproachFromOneSide(const ValueFunction& f, float x, float limit, doub
   double largest = 0, largestBefore = 0;  // the largest change so far, and up to the smallest
   bool agree = false;  // two values agreed to well below a float's rounding
   for (int k = 0; k <= kMaxHalvings; ++k, distance /= 2) {
-    float position = static_cast<float>(double(x) + direction * distance);
+    float position = PositionToward(x, distance, limit);
     const bool last = k == kMaxHalvings || position == x || position == nearest ||
                       std::fabs(double(position) - double(x)) <=
                           std::fabs(double(nearest) - double(x));
