@@ -99,11 +99,26 @@ struct TangentData {
   double dx = 0, dy = 0;  // direction of the tangent
 };
 
+// How far around a position chosen by the user its sides are examined.
+double PositionReach(float p) { return std::ldexp(std::fmax(1.0, std::fabs(double(p))), -10); }
+
+// A float's rounding, relative: what a value combined from the engine's values can stand
+// behind, times a few.
+constexpr double kPrintedRounding = 4.0 / (1 << 24);
+// A change of the slope below this much of it is within the rounding of the double values it
+// is computed from.
+constexpr double kDoubleNoise = 1.0 / (int64_t(1) << 46);
+
 class Analysis {
  public:
   Analysis(const PlaneAnalysisOptions& o, PlaneAnalysisFunctions& f, ReportBuilder& r,
            std::vector<PlaneDrawOp>& ops)
-      : o_(o), f_(f), r_(r), ops_(ops), polar_(o.coordType == 2), parametric_(o.funForm == 3) {}
+      : o_(o), f_(f), r_(r), ops_(ops), polar_(o.coordType == 2), parametric_(o.funForm == 3) {
+    // The range the curve was sampled over: its derivative samples' where it has them.
+    rangeLo_ = o.boxMinX;
+    rangeHi_ = o.boxMaxX;
+    if (!o.dev1.empty()) SampledRange(o.dev1, rangeLo_, rangeHi_);
+  }
 
   void Run() {
     const AnalysisSections s = SectionsFor(o_.graphType, o_.funForm, o_.coordType);
@@ -247,31 +262,80 @@ class Analysis {
   std::optional<TangentData> TangentAt(float p) {
     TangentData t;
     if (polar_) {
-      const auto dr = Rounded(PlaneFn::D1z, p, 0);
-      const auto a = Rounded(PlaneFn::ExpressY, p, 0);
-      const auto r = Rounded(PlaneFn::ExpressZ, p, 0);
+      const auto dr = f_.Evaluate(PlaneFn::D1z, p, 0);
+      const auto a = f_.Evaluate(PlaneFn::ExpressY, p, 0);
+      const auto r = f_.Evaluate(PlaneFn::ExpressZ, p, 0);
       if (!dr || !a || !r) return std::nullopt;
-      t.a = *a;
-      t.r = *r;
-      const double ca = std::cos(double(*a)), sa = std::sin(double(*a));
-      t.x0 = static_cast<float>(double(*r) * ca);
-      t.y0 = static_cast<float>(double(*r) * sa);
-      t.dx = double(*dr) * ca - double(*r) * sa;
-      t.dy = double(*dr) * sa + double(*r) * ca;
+      t.a = static_cast<float>(*a);
+      t.r = static_cast<float>(*r);
+      const double ca = std::cos(*a), sa = std::sin(*a);
+      t.x0 = static_cast<float>(*r * ca);
+      t.y0 = static_cast<float>(*r * sa);
+      t.dx = *dr * ca - *r * sa;
+      t.dy = *dr * sa + *r * ca;
+    } else if (!parametric_) {
+      const std::optional<ExplicitPoint> e = ExplicitAt(p);
+      if (!e) return std::nullopt;
+      t.x0 = static_cast<float>(e->x);
+      t.y0 = static_cast<float>(e->y);
+      t.dx = e->vertical ? 0 : 1;
+      t.dy = e->vertical ? 1 : e->slope;
     } else {
-      const auto dx = Rounded(PlaneFn::D1y, p, 0);
-      const auto dy = Rounded(PlaneFn::D1z, p, 0);
-      const auto x0 = Rounded(PlaneFn::ExpressY, p, 0);
-      const auto y0 = Rounded(PlaneFn::ExpressZ, p, 0);
+      const auto dx = f_.Evaluate(PlaneFn::D1y, p, 0);
+      const auto dy = f_.Evaluate(PlaneFn::D1z, p, 0);
+      const auto x0 = f_.Evaluate(PlaneFn::ExpressY, p, 0);
+      const auto y0 = f_.Evaluate(PlaneFn::ExpressZ, p, 0);
       if (!dx || !dy || !x0 || !y0) return std::nullopt;
-      t.x0 = *x0;
-      t.y0 = *y0;
+      t.x0 = static_cast<float>(*x0);
+      t.y0 = static_cast<float>(*y0);
       t.dx = *dx;
       t.dy = *dy;
     }
     if (!Finite(t.x0) || !Finite(t.y0) || !Finite(t.dx) || !Finite(t.dy)) return std::nullopt;
     if (t.dx == 0 && t.dy == 0) return std::nullopt;  // no direction: no tangent
     return t;
+  }
+
+  // A position of an explicit Cartesian curve as the report gives it: the point, its slope
+  // and second derivative, each the value its sides close on at a hole and 0 where it lies
+  // within its uncertainty of 0; vertical where the slope runs off (the derivative's own
+  // division by zero, divided by 0.00001, would make it finite). Nothing where the curve
+  // has no value there, runs off (a pole) or jumps, or the slope has no value.
+  struct ExplicitPoint {
+    double x = 0, y = 0, slope = 0;
+    bool vertical = false;
+  };
+  std::optional<ExplicitPoint> ExplicitAt(float p) {
+    const double reach = PositionReach(p);
+    const std::optional<double> x = f_.Evaluate(PlaneFn::ExpressY, p, 0);
+    const std::optional<double> dx = f_.Evaluate(PlaneFn::D1y, p, 0);
+    if (!x || !dx || *dx == 0) return std::nullopt;
+    const AtPosition y = ExamineAt(Unrounded(PlaneFn::ExpressZ, 0), p, rangeLo_, rangeHi_, reach);
+    if (y.kind != AtPosition::Kind::Value) return std::nullopt;
+    const AtPosition slope = ExamineAt(Unrounded(PlaneFn::D1z, 0), p, rangeLo_, rangeHi_, reach);
+    if (slope.kind == AtPosition::Kind::None) return std::nullopt;
+    ExplicitPoint e;
+    e.x = *x;
+    e.y = ZeroWithin(y.value, y.uncertainty);
+    e.vertical = slope.kind == AtPosition::Kind::RunsOff;
+    if (!e.vertical) e.slope = ZeroWithin(slope.value, slope.uncertainty) / *dx;
+    return e;
+  }
+
+  // The second derivative at an explicit position: the sides' value at a hole, and 0 where it
+  // lies within its noise of 0: within its uncertainty, or too small to turn the slope over
+  // the reach by more than the rounding of a double (an identity's second derivative is
+  // rounding noise, which need not settle).
+  std::optional<double> SecondDerivativeAt(float p, double slope) {
+    const double reach = PositionReach(p);
+    const double noise = kDoubleNoise * std::fabs(slope) / reach;
+    const AtPosition d2 = ExamineAt(Unrounded(PlaneFn::D2z, 0), p, rangeLo_, rangeHi_, reach);
+    if (d2.kind == AtPosition::Kind::Value) {
+      return ZeroWithin(d2.value, std::fmax(d2.uncertainty, noise));
+    }
+    const std::optional<double> at = f_.Evaluate(PlaneFn::D2z, p, 0);
+    if (d2.kind == AtPosition::Kind::None && at && std::fabs(*at) <= noise) return 0.0;
+    return std::nullopt;
   }
 
   // The slope dy/dx as the report keeps it; nothing for a vertical tangent.
@@ -350,41 +414,62 @@ class Analysis {
     r_.EmptyLine();
   }
 
+  // The curvature circle at each position, combined in double precision from the engine's
+  // double values: none where the tangent is vertical; a zero second derivative takes the
+  // specified 0.0001.
   void Curvature() {
     r_.CurvatureHeading();
     for (float p : o_.curvX) {
-      const auto d1 = Rounded(PlaneFn::D1z, p, 0);
-      const auto d2 = Rounded(parametric_ ? PlaneFn::Dq : PlaneFn::D2z, p, 0);
-      const auto dx = Rounded(PlaneFn::D1y, p, 0);
-      const auto x0 = Rounded(PlaneFn::ExpressY, p, 0);
-      const auto y0 = Rounded(PlaneFn::ExpressZ, p, 0);
-      if (!d1 || !d2 || !dx || !x0 || !y0) continue;
-      const float s = static_cast<float>(double(*d1) / double(*dx));
-      float c = static_cast<float>(double(*d2) / double(*dx));
-      if (c == 0) c = 0.0001f;
-      const double q = double(s) * double(s) + 1.0;
-      const float cx = static_cast<float>(double(*x0) - double(s) * q / double(c));
-      const float cy = static_cast<float>(double(*y0) + q / double(c));
-      const float k = static_cast<float>(std::fabs(double(c)) / std::pow(q, 1.5));
-      const float radius = static_cast<float>(1.0 / double(k));
+      double x0 = 0, y0 = 0, s = 0, c = 0;
+      if (parametric_) {
+        const auto d1 = f_.Evaluate(PlaneFn::D1z, p, 0);
+        const auto d2 = f_.Evaluate(PlaneFn::Dq, p, 0);
+        const auto dx = f_.Evaluate(PlaneFn::D1y, p, 0);
+        const auto x = f_.Evaluate(PlaneFn::ExpressY, p, 0);
+        const auto y = f_.Evaluate(PlaneFn::ExpressZ, p, 0);
+        if (!d1 || !d2 || !dx || !x || !y) continue;
+        x0 = *x;
+        y0 = *y;
+        s = *d1 / *dx;
+        c = *d2 / *dx;
+      } else {
+        const std::optional<ExplicitPoint> e = ExplicitAt(p);
+        if (!e || e->vertical) continue;
+        const std::optional<double> d2 = SecondDerivativeAt(p, e->slope);
+        const std::optional<double> dx = f_.Evaluate(PlaneFn::D1y, p, 0);
+        if (!d2 || !dx) continue;
+        x0 = e->x;
+        y0 = e->y;
+        s = e->slope;
+        c = *d2 / *dx;
+      }
+      if (c == 0) c = 0.0001;
+      const double q = s * s + 1.0;
+      const double shiftX = s * q / c, shiftY = q / c;
+      const double cx = ZeroWithin(x0 - shiftX, kPrintedRounding * (std::fabs(x0) + std::fabs(shiftX)));
+      const double cy = ZeroWithin(y0 + shiftY, kPrintedRounding * (std::fabs(y0) + std::fabs(shiftY)));
+      const double k = std::fabs(c) / std::pow(q, 1.5);
+      const double radius = 1.0 / k;
       if (!Finite(s) || !Finite(c) || !Finite(cx) || !Finite(cy) || !Finite(k) ||
-          !Finite(radius)) {
+          !Finite(radius) || !Finite(static_cast<float>(radius)) ||
+          !Finite(static_cast<float>(cx)) || !Finite(static_cast<float>(cy))) {
         continue;
       }
-      r_.CurvaturePosition(*x0, *y0);
-      r_.Curvature(k);
-      r_.CurvatureRadius(radius);
-      r_.CurvatureCentre(cx, cy);
+      r_.CurvaturePosition(static_cast<float>(x0), static_cast<float>(y0));
+      r_.Curvature(static_cast<float>(k));
+      r_.CurvatureRadius(static_cast<float>(radius));
+      r_.CurvatureCentre(static_cast<float>(cx), static_cast<float>(cy));
       float px[41], py[41];
       for (int i = 0; i <= 40; ++i) {
         const double angle = i * 15708.0 / 100000.0;
-        px[i] = static_cast<float>(double(radius) * std::cos(angle) + double(cx));
-        py[i] = static_cast<float>(double(radius) * std::sin(angle) + double(cy));
+        px[i] = static_cast<float>(radius * std::cos(angle) + cx);
+        py[i] = static_cast<float>(radius * std::sin(angle) + cy);
       }
       for (int i = 0; i < 40; ++i) {
         ops_.push_back(LineOp(px[i], py[i], px[i + 1], py[i + 1], o_.curvLook));
       }
-      ops_.push_back(LineOp(*x0, *y0, cx, cy, o_.curvLook));
+      ops_.push_back(LineOp(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(cx),
+                            static_cast<float>(cy), o_.curvLook));
     }
   }
 
@@ -401,6 +486,7 @@ class Analysis {
   std::vector<PlaneDrawOp>& ops_;
   bool polar_;
   bool parametric_;
+  float rangeLo_ = 0, rangeHi_ = 0;  // positions are examined within it
 };
 
 }  // namespace

@@ -16,7 +16,13 @@ constexpr double kSettled = 1.0 / (1 << 26);
 // A float's rounding, relative: a value that agrees with another to a few of these is the
 // same value as far as single precision can tell.
 constexpr double kFloatRounding = 1.0 / (1 << 24);
+// Values at neighbouring floats that agree to this much of their size: f is regular there and
+// its own value stands.
+constexpr double kAgree = 1.0 / (1 << 20);
 constexpr int kMaxHalvings = 64;
+// Values that grew this many times from the first distance to the last without settling run
+// off towards the point.
+constexpr double kRunsOff = 16;
 
 }  // namespace
 
@@ -25,7 +31,7 @@ SideLimit ApproachFromOneSide(const ValueFunction& f, float x, float limit, doub
   if (!std::isfinite(x) || !std::isfinite(limit) || x == limit || !(reach > 0)) return side;
   const float nearest = std::nextafter(x, limit);
   double distance = std::min(reach, std::fabs(double(limit) - double(x)));
-  std::optional<double> previous;
+  std::optional<double> previous, outermost, innermost;
   float previousPosition = limit, valuedPosition = limit;
   double remaining = 0;  // how far x lies beyond the settled value, in units of its change
   double firstChange = -1, smallest = -1, changeBefore = -1, lastChange = -1;
@@ -65,11 +71,16 @@ SideLimit ApproachFromOneSide(const ValueFunction& f, float x, float limit, doub
       }
       previous = v;
       valuedPosition = position;
+      if (!outermost) outermost = v;
+      innermost = v;
     }
     if (last) break;
   }
   // Changes that grew on the way in before they shrank: the walk ran through a pole.
-  if (smallest < 0 || !(agree || smallest <= firstChange / 2)) return side;
+  if (smallest < 0 || !(agree || smallest <= firstChange / 2)) {
+    side.runsOff = outermost && innermost && std::fabs(*innermost) > kRunsOff * std::fabs(*outermost);
+    return side;
+  }
   if (largestBefore > 2 * firstChange) return side;
   // The changes still to come add up to at most smallest * r / (1 - r) where they keep
   // shrinking by the ratio r of the last two; the smallest change itself stands for the
@@ -107,6 +118,65 @@ std::optional<ValueAtPoint> ValueClosedOn(const ValueFunction& f, float x, float
   const double tolerance = uncertainty + 4 * kFloatRounding * std::fabs(value);
   if (at && std::fabs(*at - value) <= tolerance) return ValueAtPoint{*at, 0, false};
   return ValueAtPoint{value, uncertainty, true};
+}
+
+AtPosition ExamineAt(const ValueFunction& f, float x, float lo, float hi, double reach) {
+  AtPosition out;
+  if (!std::isfinite(x)) return out;
+  const std::optional<double> at = f(x);
+  const bool inside = x >= lo && x <= hi;
+  if (!inside) {
+    if (!at) return out;
+    out.kind = AtPosition::Kind::Value;
+    out.value = *at;
+    return out;
+  }
+  // The values next to x, within [lo, hi].
+  double spread = 0, size = at ? std::fabs(*at) : 0;
+  bool agree = bool(at);
+  const double near = std::ldexp(reach, -10);
+  for (const float limit : {lo, hi}) {
+    if (limit == x) continue;
+    for (const float p : {std::nextafter(x, limit), PositionToward(x, near, limit)}) {
+      const std::optional<double> v = f(p);
+      if (!v || !at) {
+        agree = false;
+        continue;
+      }
+      spread = std::max(spread, std::fabs(*v - *at));
+      size = std::max(size, std::fabs(*v));
+    }
+  }
+  if (agree && spread <= kAgree * size) {
+    out.kind = AtPosition::Kind::Value;
+    out.value = *at;
+    out.uncertainty = spread;
+    return out;
+  }
+  const SideLimit below = ApproachFromOneSide(f, x, lo, reach);
+  const SideLimit above = ApproachFromOneSide(f, x, hi, reach);
+  if (below.runsOff || above.runsOff) {
+    out.kind = AtPosition::Kind::RunsOff;
+    return out;
+  }
+  // At a limit the one side within stands for both.
+  const BothSides sides{x == lo ? above : below, x == hi ? below : above};
+  if (!sides.Settled()) return out;
+  const double gap = std::fabs(sides.below.value - sides.above.value);
+  const double sidesSize = std::max(std::fabs(sides.below.value), std::fabs(sides.above.value));
+  if (gap > sides.below.uncertainty + sides.above.uncertainty + 4 * kFloatRounding * sidesSize) {
+    return out;
+  }
+  const double value = sides.Value(), uncertainty = sides.Uncertainty();
+  out.kind = AtPosition::Kind::Value;
+  if (at && std::fabs(*at - value) <= uncertainty + 4 * kFloatRounding * std::fabs(value)) {
+    out.value = *at;
+    out.uncertainty = uncertainty + spread;
+  } else {
+    out.value = value;
+    out.uncertainty = uncertainty;
+  }
+  return out;
 }
 
 }  // namespace curvanta

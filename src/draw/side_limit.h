@@ -14,6 +14,7 @@ using ValueFunction = std::function<std::optional<double>(float)>;
 
 struct SideLimit {
   bool settled = false;    // the values settle towards the point
+  bool runsOff = false;    // they grow without bound towards it (a pole, a vertical tangent's slope)
   double value = 0;        // the value they settle on
   double uncertainty = 0;  // how far that value may lie from the limit
 };
@@ -54,5 +55,20 @@ struct ValueAtPoint {
 };
 std::optional<ValueAtPoint> ValueClosedOn(const ValueFunction& f, float x, float lo, float hi,
                                           double reach);
+
+// What f is at a position the user chose (a tangent's, a normal's, a circle's): its own value
+// where the values next to it (at the neighbouring floats and 2^-10 of `reach` away) agree
+// with it; otherwise the value the sides close on (a hole: sin(2*x)/x at 0), or that it runs
+// off there (the slope of sqr(x-1) at 1, whose own value the division by 0.00001 makes
+// finite), or nothing (a jump, a pole, or no value). Nothing is evaluated outside [lo, hi]
+// (the sampled range); at either limit only the side within counts, and a position outside
+// takes its own value.
+struct AtPosition {
+  enum class Kind { Value, RunsOff, None };
+  Kind kind = Kind::None;
+  double value = 0;
+  double uncertainty = 0;  // of the sides' value, and of f's spread next to x
+};
+AtPosition ExamineAt(const ValueFunction& f, float x, float lo, float hi, double reach);
 
 }  // namespace curvanta
