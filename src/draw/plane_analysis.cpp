@@ -184,11 +184,13 @@ class Analysis {
     }
   }
 
-  // Where the derivative `fn` changes sign across the crossing (its signs just below and
-  // just above: -1 or +1) and the function closes on one value there, with the function's
-  // value; nothing where it keeps its sign, is zero on a side, fails, or the function has a
-  // pole or a jump there.
-  // Where the derivative is zero on a run of floats, the middle of the run stands for the zero.
+  // Where the derivative `fn` changes sign across the crossing (its signs below and above,
+  // each where it stands above the derivative's rounding noise: -1 or +1) and the function is
+  // continuous there, with the value its sides close on (the function's own, except at a
+  // removable hole); nothing where no sign stands out on a side, the signs agree, or the
+  // function has a pole, a logarithm's end or a jump there. Where the derivative is zero on
+  // a run of floats, the middle of the run stands for the zero. A coordinate within its own
+  // uncertainty of 0 is 0.
   struct Turn {
     float x = 0;
     int before = 0, after = 0;

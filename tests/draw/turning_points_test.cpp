@@ -108,6 +108,13 @@ namespace {
 TEST_F(TurningPointsTest, HolesAtTheValueTheSidesCloseOn) {
   const std::vector<Row> rows = {
       {"sin(2*x)/x", -1, 1, {"x=0, y=2"}, {}, {}},
+      // The other turns where tan(2x) = 2x and where the second derivative vanishes, found
+      // on the exact derivatives in 30 digits; y is the function at the float nearest each
+      // (at an inflection point the slope makes the last digit depend on that float).
+      {"sin(2*x)/x", -5, 5, {"x=-3.862626, y=0.2567491", "x=0, y=2", "x=3.862626, y=0.2567491"},
+       {"x=-2.246705, y=-0.4344673", "x=2.246705, y=-0.4344673"},
+       {"x=-4.60292, y=0.04718591", "x=-2.970185, y=-0.1131713", "x=-1.040788, y=0.8381762",
+        "x=1.040788, y=0.8381762", "x=2.970185, y=-0.1131713", "x=4.60292, y=0.04718591"}},
       {"(1-cos(x))/x^2", -3, 3, {"x=0, y=0.5"}, {},
        {"x=-2.606164, y=0.2738554", "x=2.606164, y=0.2738554"}},
       {"sin(x)/x", -1, 1, {"x=0, y=1"}, {}, {}},
