@@ -131,23 +131,29 @@ AtPosition ExamineAt(const ValueFunction& f, float x, float lo, float hi, double
     out.value = *at;
     return out;
   }
-  // The values next to x, within [lo, hi].
-  double spread = 0, size = at ? std::fabs(*at) : 0;
-  bool agree = bool(at);
+  // The values next to x, within [lo, hi]: at the neighbouring floats they must agree with
+  // f(x), and 2^-10 of the reach away their mean must (the slope cancels there, so a regular
+  // point passes and a hole, a jump or a run-off does not); at a limit, the one side within.
   const double near = std::ldexp(reach, -10);
+  double spread = 0, size = at ? std::fabs(*at) : 0, sum = 0;
+  bool agree = bool(at);
+  int counted = 0;
   for (const float limit : {lo, hi}) {
     if (limit == x) continue;
-    for (const float p : {std::nextafter(x, limit), PositionToward(x, near, limit)}) {
-      const std::optional<double> v = f(p);
-      if (!v || !at) {
-        agree = false;
-        continue;
-      }
-      spread = std::max(spread, std::fabs(*v - *at));
-      size = std::max(size, std::fabs(*v));
+    const std::optional<double> beside = f(std::nextafter(x, limit));
+    const std::optional<double> farther = f(PositionToward(x, near, limit));
+    if (!beside || !farther || !at) {
+      agree = false;
+      continue;
     }
+    spread = std::max(spread, std::fabs(*beside - *at));
+    size = std::max({size, std::fabs(*beside), std::fabs(*farther)});
+    sum += *farther;
+    ++counted;
   }
-  if (agree && spread <= kAgree * size) {
+  const double meanOff =
+      counted == 2 ? std::fabs(sum / 2 - *at) : counted == 1 ? std::fabs(sum - *at) : 0;
+  if (agree && spread <= kAgree * size && meanOff <= kAgree * size) {
     out.kind = AtPosition::Kind::Value;
     out.value = *at;
     out.uncertainty = spread;

@@ -57,8 +57,8 @@ std::optional<ValueAtPoint> ValueClosedOn(const ValueFunction& f, float x, float
                                           double reach);
 
 // What f is at a position the user chose (a tangent's, a normal's, a circle's): its own value
-// where the values next to it (at the neighbouring floats and 2^-10 of `reach` away) agree
-// with it; otherwise the value the sides close on (a hole: sin(2*x)/x at 0), or that it runs
+// where the values next to it agree with it (at the neighbouring floats; 2^-10 of `reach`
+// away, their mean); otherwise the value the sides close on (a hole: sin(2*x)/x at 0), or that it runs
 // off there (the slope of sqr(x-1) at 1, whose own value the division by 0.00001 makes
 // finite), or nothing (a jump, a pole, or no value). Nothing is evaluated outside [lo, hi]
 // (the sampled range); at either limit only the side within counts, and a position outside
