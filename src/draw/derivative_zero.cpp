@@ -33,6 +33,12 @@ constexpr int kMaxSteps = 100;
 
 }  // namespace
 
+float PositionToward(float x, double distance, float limit) {
+  const bool up = limit > x;
+  const float position = static_cast<float>(double(x) + (up ? distance : -distance));
+  return (up ? position > limit : position < limit) ? limit : position;
+}
+
 std::optional<float> ZeroBetween(const PositionFunction& g, float a, float b) {
   if (!std::isfinite(a) || !std::isfinite(b) || a == b) return std::nullopt;
   float lo = std::min(a, b), hi = std::max(a, b);
@@ -105,11 +111,88 @@ OutwardWalk WalkOutward(const PositionFunction& g, int64_t from, int64_t end) {
 
 }  // namespace
 
-int SignBeside(const PositionFunction& g, float x, float limit) {
-  if (!std::isfinite(x) || !std::isfinite(limit) || x == limit) return 0;
-  const OutwardWalk walk = WalkOutward(g, OrderKey(x), OrderKey(limit));
-  if (walk.reachedLimit || !walk.value) return 0;
-  return *walk.value > 0 ? 1 : -1;
+namespace {
+
+// g at `position` and at the three floats next to it towards x, where they share a sign and lie
+// on a smooth run; nothing where they do not (noise), or fail, or are zero.
+// How much of the size of the function a derivative belongs to its change must reach to count.
+constexpr double kVisible = 1.0 / (1 << 30);
+// The walk starts at the neighbouring float, or this many halvings below the reach where that
+// is nearer x (near 0 the floats are far denser than any derivative's noise).
+constexpr int kHalvingsBelowReach = 40;
+// The change of the function over the outer half of the distance, in units of the derivative
+// times that half: 0.75 where the derivative grows like the distance, 0.18 like its tenth
+// power, 1.76 where it runs off like a vertical tangent's second derivative.
+constexpr double kLeastShare = 1.0 / 8, kMostShare = 4;
+
+std::optional<double> ValueAboveNoise(const UnroundedFunction& g, const UnroundedFunction& lower,
+                                      float x, int64_t position, int64_t towardsX,
+                                      double distance, double scale) {
+  double v[4];
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<double> value = g(FromOrderKey(position + towardsX * i));
+    if (!value || *value == 0) return std::nullopt;
+    v[i] = *value;
+    if (i == 0 && !(std::fabs(v[0]) * distance > kVisible * scale)) return std::nullopt;
+    if ((v[i] > 0) != (v[0] > 0)) return std::nullopt;
+  }
+  const double bend =
+      std::max(std::fabs(v[0] - 2 * v[1] + v[2]), std::fabs(v[1] - 2 * v[2] + v[3]));
+  if (bend > std::fabs(v[0]) / 16) return std::nullopt;
+  // The function g belongs to must change over the outer half of the distance as a derivative
+  // of this size, growing or shrinking like a power towards x, makes it change: an evaluation
+  // that breaks down near x (1-cos(x) rounding to 0 beside a hole) gives smooth values that do
+  // not.
+  const float at = FromOrderKey(position);
+  const float middle = static_cast<float>((double(x) + double(at)) / 2);
+  const std::optional<double> outer = lower(at), inner = lower(middle);
+  if (!outer || !inner || middle == at) return std::nullopt;
+  const double ratio = (*outer - *inner) / (v[0] * (double(at) - double(middle)));
+  if (!(ratio >= kLeastShare && ratio <= kMostShare)) return std::nullopt;
+  return v[0];
+}
+
+}  // namespace
+
+SideSign SignBeside(const UnroundedFunction& g, const UnroundedFunction& lower, float x,
+                    float limit, double reach, double scale) {
+  SideSign side;
+  if (!std::isfinite(x) || !std::isfinite(limit) || x == limit) return side;
+  const int64_t towardsX = limit > x ? -1 : 1;
+  const double span = std::fabs(double(limit) - double(x));
+  // The distances from x of the farthest value so far that was noise, zero, failed or of the
+  // other sign, and of the last value that counted.
+  double farthestDoubt = 0, previousCounted = 0;
+  int sign = 0;
+  float previous = x;
+  const double first = std::max(std::fabs(double(std::nextafter(x, limit)) - double(x)),
+                                std::ldexp(reach, -kHalvingsBelowReach));
+  for (double step = first;; step *= 2) {
+    const float position = step >= span ? limit : PositionToward(x, step, limit);
+    const double distance = std::fabs(double(position) - double(x));
+    if (distance > reach && sign != 0) break;
+    if (position == previous) continue;
+    previous = position;
+    // The three floats next to the position lie between it and x, never beyond x.
+    const bool roomy = std::llabs(OrderKey(position) - OrderKey(x)) >= 4;
+    const std::optional<double> value =
+        roomy ? ValueAboveNoise(g, lower, x, OrderKey(position), towardsX, distance, scale) : std::nullopt;
+    if (value) {
+      const int now = *value > 0 ? 1 : -1;
+      // A value that counts with the other sign nearer x (where an evaluation that breaks
+      // down near a hole gives smooth values, or g runs through a pole): the farther decides,
+      // and the zero may lie anywhere that near x.
+      if (sign != 0 && now != sign) side.unsettled = farthestDoubt = previousCounted;
+      sign = now;
+      previousCounted = distance;
+      side.unsettled = farthestDoubt;
+    } else {
+      farthestDoubt = distance;
+    }
+    if (step >= span) break;
+  }
+  side.sign = sign;
+  return side;
 }
 
 namespace {

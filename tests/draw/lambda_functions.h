@@ -58,7 +58,8 @@ inline PlaneAnalysisOptions ExplicitOptions(const LambdaCurve& c, double lo, dou
   o.funForm = 2;
   float minX = 0, maxX = 0;
   for (int j = 0; j <= steps; ++j) {
-    const float x = static_cast<float>(lo + j * (hi - lo) / steps);
+    // The ends exactly (lo + (hi - lo) loses a range's tiny end), the others between.
+    const float x = static_cast<float>(j == steps ? hi : lo + j * (hi - lo) / steps);
     minX = std::fmin(minX, x);
     maxX = std::fmax(maxX, x);
     if (c.dy) o.dev1.push_back({x, static_cast<float>(c.dy(x))});
