@@ -17,6 +17,8 @@
 #include "draw/graph_draw.h"
 #include "draw/report_sink.h"
 #include "graph/graph_item.h"
+#include "support/plane_drawing_test.h"
+#include "support/report_lines.h"
 
 using namespace curvanta;
 
@@ -42,13 +44,8 @@ struct Drawn {
   int triangles = 0;               // pieces of flat markers
 };
 
-class GraphDrawTest : public ::testing::Test {
+class GraphDrawTest : public PlaneDrawingTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    GraphMode = 1;
-  }
-
   Drawn Draw(GraphItem& item, int32_t frame = 0, bool sample = true) {
     if (sample) {
       EXPECT_TRUE(item.GetPoints());
@@ -76,29 +73,6 @@ class GraphDrawTest : public ::testing::Test {
   ScopedMessageRecorder messages;
   ScopedStringReport report;
 };
-
-// Numbers of the report lines that begin with `lead` (after the blanks): pairs "x=..., y=..."
-// or the single number after the colon.
-std::vector<std::vector<double>> Lines(const std::string& text, const std::string& lead) {
-  std::vector<std::vector<double>> out;
-  size_t pos = 0;
-  while ((pos = text.find(lead, pos)) != std::string::npos) {
-    const size_t end = text.find("\r\n", pos);
-    const std::string line = text.substr(pos + lead.size(), end - pos - lead.size());
-    std::vector<double> values;
-    size_t i = 0;
-    while (i < line.size()) {
-      const size_t eq = line.find('=', i);
-      if (eq == std::string::npos) break;
-      values.push_back(LeadingNumber(std::string_view(line).substr(eq + 1)));
-      i = eq + 1;
-    }
-    if (values.empty()) values.push_back(LeadingNumber(line));
-    out.push_back(values);
-    pos = end;
-  }
-  return out;
-}
 
 TEST_F(GraphDrawTest, FrameWithoutBranchEmptiesTheReportAndAppliesTheMaterial) {
   auto item = GraphItem::Init(1, "", GraphKind::ContourMap, CoordKind::Cartesian3D, "x", "y", "x*y",
@@ -415,12 +389,8 @@ TEST_F(GraphDrawTest, AnimatedItemBindsTheFramesT) {
   item->LenFrom = 0;
   item->LenTo = 1;
   const Drawn d = Draw(*item, 3);  // t = 1.5
-  const auto slopes = Lines(d.text, "斜率： ");
-  ASSERT_EQ(slopes.size(), 1u) << d.text;
-  EXPECT_NEAR(slopes[0][0], 1.5, 1e-6);
-  const auto lengths = Lines(d.text, " 长度为 ");
-  ASSERT_EQ(lengths.size(), 1u) << d.text;
-  EXPECT_NEAR(lengths[0][0], std::sqrt(1 + 1.5 * 1.5), 1e-4);
+  ExpectOneLine(d.text, "斜率： ", 1.5, 1e-6);
+  ExpectOneLine(d.text, " 长度为 ", std::sqrt(1 + 1.5 * 1.5), 1e-4);
   // Frame 3's samples are drawn.
   ASSERT_GE(d.lines.size(), 10u);
   EXPECT_NEAR(d.lines[9].vertices[1].position[1], 1.5, 1e-6);

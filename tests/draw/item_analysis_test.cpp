@@ -17,6 +17,7 @@
 #include "draw/plane_analysis.h"
 #include "expr/expression_parser.h"
 #include "graph/graph_item.h"
+#include "support/report_lines.h"
 
 using namespace curvanta;
 
@@ -62,25 +63,6 @@ Outcome Analyse(const GraphItem& item, PlaneAnalysisOptions o, float lo = 0, flo
   ReportBuilder b(r.text);
   RunPlaneAnalysis(o, fns, b, r.ops);
   return r;
-}
-
-// The numbers of the report lines that contain `lead`: each value after "=", or the one
-// number after the lead.
-std::vector<std::vector<double>> Lines(const std::string& text, const std::string& lead) {
-  std::vector<std::vector<double>> out;
-  size_t pos = 0;
-  while ((pos = text.find(lead, pos)) != std::string::npos) {
-    const size_t end = text.find("\r\n", pos);
-    const std::string line = text.substr(pos + lead.size(), end - pos - lead.size());
-    std::vector<double> values;
-    for (size_t eq = line.find('='); eq != std::string::npos; eq = line.find('=', eq + 1)) {
-      values.push_back(LeadingNumber(std::string_view(line).substr(eq + 1)));
-    }
-    if (values.empty()) values.push_back(LeadingNumber(line));
-    out.push_back(values);
-    pos = end;
-  }
-  return out;
 }
 
 class ItemAnalysisTest : public ::testing::Test {
@@ -314,12 +296,8 @@ TEST_F(ItemAnalysisTest, AnimatedItemBindsTheFramesT) {
   o.lenFrom = 0;
   o.lenTo = 1;
   const Outcome r = Analyse(*item, o, 0, 0, 0, 1.5f);
-  const auto slopes = Lines(r.text, "斜率： ");
-  ASSERT_EQ(slopes.size(), 1u) << r.text;
-  EXPECT_NEAR(slopes[0][0], 1.5, 1e-6);
-  const auto lengths = Lines(r.text, " 长度为 ");
-  ASSERT_EQ(lengths.size(), 1u) << r.text;
-  EXPECT_NEAR(lengths[0][0], std::sqrt(1 + 1.5 * 1.5), 1e-4);
+  ExpectOneLine(r.text, "斜率： ", 1.5, 1e-6);
+  ExpectOneLine(r.text, " 长度为 ", std::sqrt(1 + 1.5 * 1.5), 1e-4);
 }
 
 TEST_F(ItemAnalysisTest, BindVariableTReplacesOnlyTheVariable) {

@@ -24,6 +24,7 @@
 #include "graph/graph_item.h"
 #include "graph/report_work.h"
 #include "support/analysed_function.h"
+#include "support/plane_drawing_test.h"
 
 using namespace curvanta;
 
@@ -35,17 +36,6 @@ std::string NestedSine(int depth) {
   std::string text = "sin(300*x)";
   for (int k = 0; k < depth; ++k) text = "sin(" + text + ")";
   return text;
-}
-
-std::shared_ptr<GraphItem> ReportedCurve(const std::string& y, float lo, float hi,
-                                         int32_t steps) {
-  auto item = GraphItem::Init(1, "", GraphKind::Function2D, CoordKind::Plane, "0", "x", y, 1,
-                              steps, 0, 1, lo, hi, 4, 0, 0, 255, 2, 4, 2, 2, false, false,
-                              false, 0);
-  item->FunForm = FormKind::Explicit;
-  item->Show2DCurve = true;
-  item->ShowMax = item->ShowMin = item->ShowGuai = true;
-  return item;
 }
 
 // The instructions one evaluation of the text runs.
@@ -113,12 +103,8 @@ Examined ExamineSampled(const GraphItem& item, uint64_t work) {
   return e;
 }
 
-class ReportWorkTest : public ::testing::Test {
+class ReportWorkTest : public PlaneDrawingTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    GraphMode = 1;
-  }
   std::string Draw(GraphItem& item) {
     EXPECT_TRUE(item.GetPoints());
     report.sink.text.clear();
@@ -136,7 +122,7 @@ class ReportWorkTest : public ::testing::Test {
 TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
   for (int depth : {20, 30, 50}) {
     SCOPED_TRACE(depth);
-    auto item = ReportedCurve(NestedSine(depth), 0, 1, 10000);
+    auto item = TurningPointsFunction(NestedSine(depth), 0, 1, 10000);
     const std::string text = Draw(*item);
     const uint64_t samples = 10001;
     const uint64_t drawing = samples * LengthOf(item->ExpressZ);
@@ -158,7 +144,7 @@ TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
 // Cut short anywhere, the report lists only points the whole run lists, none after the
 // place the work ran out, and says so; with enough work it is the whole report.
 TEST_F(ReportWorkTest, ACutReportListsOnlyWhatItExamined) {
-  auto item = ReportedCurve("sin(x)+x/10", 0, 40, 2000);
+  auto item = TurningPointsFunction("sin(x)+x/10", 0, 40, 2000);
   ASSERT_TRUE(item->GetPoints());
   const Examined whole = ExamineSampled(*item, kUnlimitedWork);
   ASSERT_EQ(whole.text.find(report_text::kWorkRanOut), std::string::npos);
@@ -201,7 +187,7 @@ TEST_F(ReportWorkTest, OrdinaryReportsAreWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
-    auto item = ReportedCurve(c.y, c.lo, c.hi, 10000);
+    auto item = TurningPointsFunction(c.y, c.lo, c.hi, 10000);
     item->ShowQie = item->ShowNml = item->ShowCurv = true;
     item->QieNum = item->NmlNum = item->CurvNum = 1;
     item->SetQieX(1, 0.5f);
@@ -238,7 +224,7 @@ TEST_F(ReportWorkTest, OrdinaryReportsAreWhole) {
 // 20 deep runs out of it (reading 无法计算, with no box), where the integrand alone would
 // run about eighty times the drawing's work; an ordinary length within it is printed.
 TEST_F(ReportWorkTest, ArcLengthsSpendTheSameAllowance) {
-  auto nested = ReportedCurve(NestedSine(20), 0, 1, 10000);
+  auto nested = TurningPointsFunction(NestedSine(20), 0, 1, 10000);
   nested->ShowMax = nested->ShowMin = nested->ShowGuai = false;
   ASSERT_TRUE(nested->GetPoints());
   ExpressionEngine engine;
@@ -248,7 +234,7 @@ TEST_F(ReportWorkTest, ArcLengthsSpendTheSameAllowance) {
   EXPECT_TRUE(fns.RanOutOfWork());
   EXPECT_TRUE(messages.recorder.messages.empty());
 
-  auto ordinary = ReportedCurve("x^2", 0, 1, 10000);
+  auto ordinary = TurningPointsFunction("x^2", 0, 1, 10000);
   ASSERT_TRUE(ordinary->GetPoints());
   ItemPlaneFunctions plain(*ordinary, engine, 0, ordinary->ReportWorkLeft());
   ASSERT_TRUE(plain.PrepareFirst());

@@ -12,6 +12,7 @@
 #include "draw/graph_draw.h"
 #include "draw/spline_curve.h"
 #include "graph/graph_item.h"
+#include "support/plane_drawing_test.h"
 
 using namespace curvanta;
 
@@ -205,13 +206,7 @@ Layer DrawTable(GraphItem& item) {
   return layer;
 }
 
-class Table2DDrawTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetGlobals();
-    GraphMode = 1;
-  }
-};
+using Table2DDrawTest = PlaneDrawingTest;
 
 TEST_F(Table2DDrawTest, LayersInOrderWithTheirColoursAndWidths) {
   auto item = Table({{0, 0}, {1, 0}});

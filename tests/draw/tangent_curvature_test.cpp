@@ -17,6 +17,7 @@
 #include "draw/graph_draw.h"
 #include "draw/report_sink.h"
 #include "graph/graph_item.h"
+#include "support/plane_drawing_test.h"
 
 using namespace curvanta;
 
@@ -24,13 +25,8 @@ namespace {
 
 const std::string E = "\r\n";
 
-class TangentCurvatureTest : public ::testing::Test {
+class TangentCurvatureTest : public PlaneDrawingTest {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    GraphMode = 1;
-  }
-
   // The report of y = `y` drawn over [lo, hi] with a tangent, a normal and a curvature circle
   // at each of `positions`; `lines` gets the number of GL_LINES pieces drawn.
   std::string Report(const std::string& y, float lo, float hi, std::vector<float> positions,

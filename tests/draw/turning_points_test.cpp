@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <initializer_list>
 #include <vector>
 
 #include "common/globals.h"
@@ -15,37 +16,12 @@
 #include "draw/graph_draw.h"
 #include "draw/report_sink.h"
 #include "graph/graph_item.h"
+#include "support/analysed_function.h"
+#include "support/plane_drawing_test.h"
 
 using namespace curvanta;
 
 namespace {
-
-class TurningPointsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetGlobals();
-    GraphMode = 1;
-  }
-
-  // The report of y = `y` sampled over [lo, hi] in `segments` segments, with maxima, minima
-  // and inflection points shown.
-  std::string Report(const std::string& y, float lo, float hi, int32_t segments) {
-    auto item = GraphItem::Init(1, "", GraphKind::Function2D, CoordKind::Plane, "0", "x", y, 1,
-                                segments, 0, 1, lo, hi, 4, 0, 0, 255, 2, 4, 2, 2, false, false,
-                                false, 0);
-    item->FunForm = FormKind::Explicit;
-    item->Show2DCurve = true;
-    item->ShowMax = item->ShowMin = item->ShowGuai = true;
-    EXPECT_TRUE(item->GetPoints());
-    RecordingGl gl;
-    ScopedGl guard(&gl);
-    DrawGraphItem(*item, 0);
-    return report.text();
-  }
-
-  ScopedMessageRecorder messages;
-  ScopedStringReport report;
-};
 
 // The "x=..., y=..." of each report line that begins with `lead`.
 std::vector<std::string> Listed(const std::string& text, const std::string& lead) {
@@ -63,23 +39,39 @@ struct Row {
   std::vector<std::string> maxima, minima, inflections;
 };
 
-void ExpectListed(TurningPointsTest* test, const std::vector<Row>& rows,
-                  std::initializer_list<int32_t> segmentCounts,
-                  const std::function<std::string(const std::string&, float, float, int32_t)>& report,
-                  ScopedMessageRecorder& messages) {
-  (void)test;
-  for (const Row& r : rows) {
-    for (const int32_t segments : segmentCounts) {
-      SCOPED_TRACE(std::string("y=") + r.y + ", " + std::to_string(segments) + " segments");
-      messages.recorder.messages.clear();
-      const std::string text = report(r.y, r.lo, r.hi, segments);
-      EXPECT_EQ(Listed(text, "极大值： "), r.maxima) << text;
-      EXPECT_EQ(Listed(text, "极小值： "), r.minima) << text;
-      EXPECT_EQ(Listed(text, "拐点： "), r.inflections) << text;
-      EXPECT_TRUE(messages.recorder.messages.empty());
+class TurningPointsTest : public PlaneDrawingTest {
+ protected:
+  // The report of y = `y` sampled over [lo, hi] in `segments` segments, with maxima, minima
+  // and inflection points shown.
+  std::string Report(const std::string& y, float lo, float hi, int32_t segments) {
+    auto item = TurningPointsFunction(y, lo, hi, segments);
+    EXPECT_TRUE(item->GetPoints());
+    RecordingGl gl;
+    ScopedGl guard(&gl);
+    DrawGraphItem(*item, 0);
+    return report.text();
+  }
+
+  // Each row's maxima, minima and inflection points as the report lists them, at each count
+  // of segments, and no message.
+  void ExpectListed(const std::vector<Row>& rows,
+                    std::initializer_list<int32_t> segmentCounts = {200, 10000}) {
+    for (const Row& r : rows) {
+      for (const int32_t segments : segmentCounts) {
+        SCOPED_TRACE(std::string("y=") + r.y + ", " + std::to_string(segments) + " segments");
+        messages.recorder.messages.clear();
+        const std::string text = Report(r.y, r.lo, r.hi, segments);
+        EXPECT_EQ(Listed(text, "极大值： "), r.maxima) << text;
+        EXPECT_EQ(Listed(text, "极小值： "), r.minima) << text;
+        EXPECT_EQ(Listed(text, "拐点： "), r.inflections) << text;
+        EXPECT_TRUE(messages.recorder.messages.empty());
+      }
     }
   }
-}
+
+  ScopedMessageRecorder messages;
+  ScopedStringReport report;
+};
 
 // A derivative that is zero in exact arithmetic (a line, a line with a hole, an identity) or
 // of one sign (a convex curve whose second derivative is noise near 0) lists nothing.
@@ -91,16 +83,8 @@ TEST_F(TurningPointsTest, RoundingNoiseIsNoTurn) {
       {"sqr(x)^2", 0.5f, 3, {}, {}, {}},
       {"(exp(x)-1)/x", -2, 2, {}, {}, {}},
   };
-  ExpectListed(this, rows, {200, 10000},
-               [this](const std::string& y, float lo, float hi, int32_t n) {
-                 return Report(y, lo, hi, n);
-               },
-               messages);
+  ExpectListed(rows);
 }
-
-}  // namespace
-
-namespace {
 
 // At 200 segments. A removable hole is no break: the turn there is listed once, at its true abscissa and at the
 // value its sides close on, where the value at the point (0/0 divides by 0.00001 and gives 0)
@@ -124,16 +108,8 @@ TEST_F(TurningPointsTest, HolesAtTheValueTheSidesCloseOn) {
       {"1/x", -2, 2, {}, {}, {}},
       {"1/x^2", -1, 1, {}, {}, {}},
   };
-  ExpectListed(this, rows, {200, 10000},
-               [this](const std::string& y, float lo, float hi, int32_t n) {
-                 return Report(y, lo, hi, n);
-               },
-               messages);
+  ExpectListed(rows);
 }
-
-}  // namespace
-
-namespace {
 
 // A flat bottom is found from both ends of its run of zeros, each moved to the run's middle:
 // the points are merged as they are listed, so it is listed once.
@@ -144,16 +120,8 @@ TEST_F(TurningPointsTest, AFlatBottomIsListedOnce) {
       {"exp(-1/x^2)", -1, 1, {}, {"x=0, y=0"},
        {"x=-0.8164966, y=0.2231302", "x=0.8164966, y=0.2231302"}},  // +-sqrt(2/3)
   };
-  ExpectListed(this, rows, {50, 200, 10000},
-               [this](const std::string& y, float lo, float hi, int32_t n) {
-                 return Report(y, lo, hi, n);
-               },
-               messages);
+  ExpectListed(rows, {50, 200, 10000});
 }
-
-}  // namespace
-
-namespace {
 
 // Each point where it lies in exact mathematics, printed to the digits the computation stands
 // behind: a coordinate within its uncertainty of 0 (cos at its float nearest pi/2 is
@@ -179,11 +147,7 @@ TEST_F(TurningPointsTest, PointsWhereTheyLieInExactMathematics) {
       {"1/(x-0.3)^2", -1, 1, {}, {}, {}},
       {"1/(x-0.3)", -2, 2, {}, {}, {}},
   };
-  ExpectListed(this, rows, {200, 10000},
-               [this](const std::string& y, float lo, float hi, int32_t n) {
-                 return Report(y, lo, hi, n);
-               },
-               messages);
+  ExpectListed(rows);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "graph/graph_item.h"
 
@@ -36,6 +37,19 @@ inline std::shared_ptr<GraphItem> AnalysedFunction(int32_t id, int32_t segments,
     g.SetNmlX(k, x + step / 4);
     g.SetCurvX(k, x - step / 4);
   }
+  return item;
+}
+
+// y = `y` on [minX, maxX] in `segments` segments with maxima, minima and inflection points
+// shown and nothing else of the analysis.
+inline std::shared_ptr<GraphItem> TurningPointsFunction(const std::string& y, float minX,
+                                                        float maxX, int32_t segments) {
+  auto item = GraphItem::Init(1, "", GraphKind::Function2D, CoordKind::Plane, "0", "x", y, 1,
+                              segments, 0, 1, minX, maxX, 4, 0, 0, 255, 2, 4, 2, 2, false, false,
+                              false, 0);
+  item->FunForm = FormKind::Explicit;
+  item->Show2DCurve = true;
+  item->ShowMax = item->ShowMin = item->ShowGuai = true;
   return item;
 }
 
