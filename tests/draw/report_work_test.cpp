@@ -184,6 +184,9 @@ TEST_F(ReportWorkTest, OrdinaryReportsAreWhole) {
   const Case cases[] = {
       {"x^3-3*x", -3, 3, {-1}, {1}, {0}},
       {"sin(x)", 0, 10, {p / 2, 5 * p / 2}, {3 * p / 2}, {p, 2 * p, 3 * p}},
+      // Lines whose derivatives are rounding noise: each sign change is examined.
+      {"(x^2-9)/(x-3)", 0, 5, {}, {}, {}},
+      {"sqr(x^2)", 0.5f, 3, {}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
@@ -220,15 +223,15 @@ TEST_F(ReportWorkTest, OrdinaryReportsAreWhole) {
   EXPECT_EQ(heaviest.find(report_text::kWorkRanOut), std::string::npos) << heaviest;
 }
 
-// An arc length's integrand values come out of the same allowance: the length of sin nested
-// 20 deep runs out of it (reading 无法计算, with no box), where the integrand alone would
-// run about eighty times the drawing's work; an ordinary length within it is printed.
+// An arc length's integrand values come out of the same budget: the length of sin nested
+// 20 deep runs out of a million instructions (reading 无法计算, with no box), where the
+// integrand alone runs several millions; an ordinary length within the allowance is printed.
 TEST_F(ReportWorkTest, ArcLengthsSpendTheSameAllowance) {
   auto nested = TurningPointsFunction(NestedSine(20), 0, 1, 10000);
   nested->ShowMax = nested->ShowMin = nested->ShowGuai = false;
   ASSERT_TRUE(nested->GetPoints());
   ExpressionEngine engine;
-  ItemPlaneFunctions fns(*nested, engine, 0, nested->ReportWorkLeft());
+  ItemPlaneFunctions fns(*nested, engine, 0, 1'000'000);
   ASSERT_TRUE(fns.PrepareFirst());
   EXPECT_FALSE(fns.ArcLength(0, 1));
   EXPECT_TRUE(fns.RanOutOfWork());
