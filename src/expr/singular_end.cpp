@@ -1,9 +1,11 @@
-// A power-law fit of the integrand at an end of the range, and its integral over the last
-// small piece.
+// A power-law fit of the integrand at an end of the range (or a root times a series in the
+// root of the distance), and its integral over the last small piece.
 #include "expr/singular_end.h"
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace curvanta {
 
@@ -63,28 +65,21 @@ double PowerIntegral(double q, double from, double to) {
   return (std::pow(to, q + 1) - (from > 0 ? std::pow(from, q + 1) : 0.0)) / (q + 1);
 }
 
-// The fit through the four points from `first` on: through the first three, the pure power
-// law where the fourth lies on it, otherwise the shift that puts it there: beyond the end
-// (found on a geometric grid of shifts), or just inside it, short of the nearest value (a
-// range split beside a vertical tangent), then halved down to the precision of a double;
-// nothing where no shift does.
-PowerLaw FitThroughFour(const std::array<double, kPoints>& distance,
-                        const std::array<double, kPoints>& logValue, int first) {
-  auto miss = [&](double shift) {
-    const PowerLaw law = FitThroughThree(distance, logValue, first, shift);
-    return law.valid ? law.LogAt(distance[first + 3]) - logValue[first + 3] : std::nan("");
-  };
+// The shift that makes `miss` vanish: 0 where it is within `agreement` there, otherwise the
+// first on a geometric grid beyond the end (up to 64 times the farthest distance) or just inside
+// it (short of the nearest value: a range split beside a vertical tangent) where `miss` changes
+// sign, then halved down to the precision of a double; nothing where no shift does.
+std::optional<double> FindShift(const std::function<double(double)>& miss, double nearest,
+                                double farthest, double agreement) {
   const double atEnd = miss(0);
-  if (!std::isfinite(atEnd)) return {};
-  if (std::fabs(atEnd) <= kFitAgreement) return FitThroughThree(distance, logValue, first, 0);
-  // Shifts away from 0, beyond the end and inside it; the first whose miss changes sign.
-  const double nearest = distance[kPoints - 1];
+  if (!std::isfinite(atEnd)) return std::nullopt;
+  if (std::fabs(atEnd) <= agreement) return 0.0;
   for (const double direction : {1.0, -1.0}) {
     double below = 0;
     for (int k = 0; k < 60; ++k) {
       const double shift = direction > 0 ? nearest * 1e-6 * std::ldexp(1.0, k)
                                          : -nearest * std::fmin(1e-6 * std::ldexp(1.0, k), 1 - std::ldexp(1.0, -(k - 19)));
-      if (direction > 0 && shift > 64 * distance[0]) break;
+      if (direction > 0 && shift > 64 * farthest) break;
       if (direction < 0 && !(shift > -nearest)) break;
       const double m = miss(shift);
       if (!std::isfinite(m)) break;
@@ -94,12 +89,24 @@ PowerLaw FitThroughFour(const std::array<double, kPoints>& distance,
           const double middle = direction > 0 && below > 0 ? std::sqrt(below * above) : (below + above) / 2;
           ((miss(middle) > 0) == (atEnd > 0) ? below : above) = middle;
         }
-        return FitThroughThree(distance, logValue, first, above);
+        return above;
       }
       below = shift;
     }
   }
-  return {};
+  return std::nullopt;
+}
+
+// The fit through the four points from `first` on: through the first three, with the shift
+// that puts the fourth on it.
+PowerLaw FitThroughFour(const std::array<double, kPoints>& distance,
+                        const std::array<double, kPoints>& logValue, int first) {
+  auto miss = [&](double shift) {
+    const PowerLaw law = FitThroughThree(distance, logValue, first, shift);
+    return law.valid ? law.LogAt(distance[first + 3]) - logValue[first + 3] : std::nan("");
+  };
+  const std::optional<double> shift = FindShift(miss, distance[kPoints - 1], distance[0], kFitAgreement);
+  return shift ? FitThroughThree(distance, logValue, first, *shift) : PowerLaw{};
 }
 
 // The integral of C u^p e^(c u) over u from the shift (or, from a singular point inside the
@@ -111,6 +118,139 @@ double PieceOf(const PowerLaw& law, double d) {
   return std::exp(law.logC) *
          (PowerIntegral(law.p, from, to) + law.c * PowerIntegral(law.p + 1, from, to) +
           law.c * law.c / 2 * PowerIntegral(law.p + 2, from, to));
+}
+
+// A vertical tangent of the square-root kind with a slope of its own added (sqr(4-x)+x): the
+// integrand is u^(-1/2) times a series in u^(1/2), which the power law times (1 + c u) does not
+// follow. Its first terms, sum c_k u^((k-1)/2) for k < kSeriesTerms, are fitted instead to
+// values at distances d / 2^k from the end, k < kSeriesPoints.
+constexpr int kSeriesTerms = 4;
+constexpr int kSeriesPoints = 9;
+// How far a value may lie from the series through the others, as a part of it.
+constexpr double kSeriesAgreement = 1e-7;
+
+struct RootSeries {
+  std::array<double, kSeriesTerms> c{};
+  double shift = 0;  // the singular point lies this far beyond the end (inside it where < 0)
+  bool valid = false;
+  double At(double s) const {
+    const double u = s + shift, root = std::sqrt(u);
+    double sum = 0, power = 1 / root;
+    for (const double ck : c) {
+      sum += ck * power;
+      power *= root;
+    }
+    return sum;
+  }
+  // The integral over u from `from` to `to`, both at least 0.
+  double Integral(double from, double to) const {
+    double sum = 0;
+    for (int k = 0; k < kSeriesTerms; ++k) {
+      const double q = (k + 1) / 2.0;  // the power of the antiderivative
+      sum += c[size_t(k)] / q * (std::pow(to, q) - std::pow(from, q));
+    }
+    return sum;
+  }
+};
+
+using SeriesValues = std::array<double, kSeriesPoints>;
+
+// The series about a point `shift` beyond the end through the values at `through`.
+RootSeries FitSeries(const SeriesValues& distance, const SeriesValues& value,
+                     const std::array<int, kSeriesTerms>& through, double shift) {
+  RootSeries series;
+  series.shift = shift;
+  // Each equation divided by its value: sum c_k u^((k-1)/2) / v = 1.
+  std::array<std::array<double, kSeriesTerms + 1>, kSeriesTerms> m{};
+  for (int i = 0; i < kSeriesTerms; ++i) {
+    const int at = through[size_t(i)];
+    const double u = distance[size_t(at)] + shift;
+    if (!(u > 0)) return series;
+    const double root = std::sqrt(u);
+    double power = 1 / root;
+    for (int k = 0; k < kSeriesTerms; ++k, power *= root) m[size_t(i)][size_t(k)] = power / value[size_t(at)];
+    m[size_t(i)][kSeriesTerms] = 1;
+  }
+  // Gaussian elimination with the largest pivot of each column.
+  for (size_t k = 0; k < kSeriesTerms; ++k) {
+    size_t pivot = k;
+    for (size_t i = k + 1; i < kSeriesTerms; ++i)
+      if (std::fabs(m[i][k]) > std::fabs(m[pivot][k])) pivot = i;
+    std::swap(m[k], m[pivot]);
+    if (!(m[k][k] != 0)) return series;
+    for (size_t i = k + 1; i < kSeriesTerms; ++i) {
+      const double factor = m[i][k] / m[k][k];
+      for (size_t j = k; j <= kSeriesTerms; ++j) m[i][j] -= factor * m[k][j];
+    }
+  }
+  for (size_t k = kSeriesTerms; k-- > 0;) {
+    double sum = m[k][kSeriesTerms];
+    for (size_t j = k + 1; j < kSeriesTerms; ++j) sum -= m[k][j] * series.c[j];
+    series.c[k] = sum / m[k][k];
+  }
+  series.valid = true;
+  for (const double ck : series.c) series.valid = series.valid && std::isfinite(ck);
+  return series;
+}
+
+// The series through the values at `through` with the shift that puts the value at `nearest`
+// on it, where every value from the first of `through` on lies on it to kSeriesAgreement.
+RootSeries FitSeriesWithShift(const SeriesValues& distance, const SeriesValues& value,
+                              const std::array<int, kSeriesTerms>& through, int nearest) {
+  auto miss = [&](double shift) {
+    const RootSeries series = FitSeries(distance, value, through, shift);
+    return series.valid ? series.At(distance[nearest]) / value[nearest] - 1 : std::nan("");
+  };
+  // The shift is always solved for: a miss within the agreement at the end itself can stand
+  // for a singular point a fraction of a float beyond it, whose root is the piece's leading
+  // term.
+  const std::optional<double> shift = FindShift(miss, distance[kSeriesPoints - 1], distance[0], 0);
+  if (!shift) return {};
+  const RootSeries series = FitSeries(distance, value, through, *shift);
+  for (int k = through[0]; k < kSeriesPoints && series.valid; ++k)
+    if (!(std::fabs(series.At(distance[size_t(k)]) / value[size_t(k)] - 1) <= kSeriesAgreement)) return {};
+  return series;
+}
+
+// The end as a square-root vertical tangent with a slope of its own: the piece [0, d] from the
+// series through the values at d, d/4, d/16, d/64, and its error from the series through those
+// at d/2, d/8, d/32, d/128 (each placing the singular point by the value at d/256).
+bool ExamineRootSeriesEnd(const FloatIntegrand& f, float end, double direction, double first,
+                          SingularEnd& result) {
+  SeriesValues distance{}, value{};
+  float inner = end;
+  for (int k = 0; k < kSeriesPoints; ++k) {
+    const float x = static_cast<float>(double(end) + direction * std::ldexp(first, -k));
+    distance[size_t(k)] = std::fabs(double(x) - double(end));  // exact: both are floats
+    if (k == 0) inner = x;
+    if (!(distance[size_t(k)] > 0) || (k > 0 && !(distance[size_t(k)] < distance[size_t(k - 1)]))) return false;
+    const std::optional<double> v = f(x);
+    if (!v || !(*v > 0) || !std::isfinite(*v)) return false;
+    value[size_t(k)] = *v;
+  }
+  // A root grows by 16 over the points; a smooth end that merely rises is left to the panels.
+  if (!(value[kSeriesPoints - 1] > 4 * value[0])) return false;
+  const RootSeries even = FitSeriesWithShift(distance, value, {0, 2, 4, 6}, 8);
+  const RootSeries odd = FitSeriesWithShift(distance, value, {1, 3, 5, 7}, 8);
+  if (!even.valid || !odd.valid) return false;
+  // And the root's term carries most of the nearest value.
+  constexpr size_t nearest = kSeriesPoints - 1;
+  if (!(even.c[0] / std::sqrt(distance[nearest] + even.shift) > 0.5 * value[nearest])) return false;
+  const double d = distance[0];
+  // The piece from the end's side of the singular point, and the part between that point and
+  // the end where it lies beyond (it fills the float step across a point split there).
+  auto piece = [d](const RootSeries& s) { return s.Integral(std::fmax(s.shift, 0.0), d + s.shift); };
+  auto beyond = [](const RootSeries& s) { return s.shift > 0 ? s.Integral(0, s.shift) : 0.0; };
+  const double pieceValue = piece(even), beyondValue = beyond(even);
+  const double error = std::fmax(std::fabs(piece(odd) - pieceValue),
+                                 std::fabs(piece(odd) + beyond(odd) - pieceValue - beyondValue));
+  if (!std::isfinite(pieceValue) || !std::isfinite(beyondValue) || !std::isfinite(error)) return false;
+  result.piece = pieceValue;
+  result.beyond = beyondValue;
+  result.error = error;
+  result.powerLaw = true;
+  result.inner = inner;
+  return true;
 }
 
 }  // namespace
@@ -141,7 +281,10 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
   if (!(logValue[kPoints - 1] > logValue[0])) return result;  // no growth towards the end
 
   const PowerLaw law = FitThroughFour(distance, logValue, 0);
-  if (!law.valid || std::fabs(law.LogAt(distance[4]) - logValue[4]) > kFitAgreement) return result;
+  if (!law.valid || std::fabs(law.LogAt(distance[4]) - logValue[4]) > kFitAgreement) {
+    ExamineRootSeriesEnd(f, end, direction, first, result);
+    return result;
+  }
   if (!(law.p < kLeastGrowth)) return result;
 
   result.powerLaw = true;

@@ -32,7 +32,13 @@ struct SingularEnd {
 // taken far below them, where a power near -1 puts most of the piece). A power of -1 or below
 // (or, as the fit cannot tell it from -1, above -0.98) at the end itself is not integrable;
 // beyond the end it is, where the fit places that point. Anything else (a smooth end, a slower
-// growth) leaves the end to the panels.
+// growth) leaves the end to the panels. Where the power law does not hold because the curve's
+// own slope adds to a square root (sqr(4-x)+x: the integrand is u^(-1/2) times a series in
+// u^(1/2)), the first four terms of that series are fitted to values at d / 2^k, k < 9, with
+// the singular point solved for by the nearest; the piece is taken from the fit through the
+// values at d, d/4, d/16, d/64 and its error is its difference from the fit through those at
+// d/2, ..., d/128. It is used where the integrand grows at least fourfold over the values and
+// the root's term carries most of the nearest one.
 SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other);
 
 }  // namespace curvanta

@@ -217,8 +217,8 @@ TEST_F(ArcLengthTable, CornersAnywhere) {
 
 // Vertical tangents inside the range and at its ends: the slope grows without bound like a
 // power of the distance to the point, and the range is split there. Where a slope of its own
-// adds to the power law (sqr(abs(x-c))+m*x, sqr(4-x)+x) the fit of the power law does not hold
-// to the seventh digit, and the length reads "无法计算", never a wrong one.
+// adds to the square root (sqr(abs(x-c))+m*x, sqr(4-x)+x, sqr(1-x^2)+x) the integrand is no
+// power law but one times a series in the root of the distance.
 TEST_F(ArcLengthTable, VerticalTangentsInsideAndAtEnds) {
   // The length of sqrt(u) over [0, 1]: the integral of sqrt(1 + 1/(4u)).
   const double rootLength = [] {
@@ -231,8 +231,8 @@ TEST_F(ArcLengthTable, VerticalTangentsInsideAndAtEnds) {
   ExpectRight("y=sqr(abs(x-2)) on [1, 3]", LengthLine("x", "sqr(abs(x-2))", 1, 3), 2 * rootLength);
   // y = sqrt|x - c| + m x, as x = c -+ t^2, y = t + m x on either side: the speed
   // sqrt(4 t^2 + (1 -+ 2 m t)^2) is smooth.
-  for (const char* c : {"1.7", "0.45", "2"}) {
-    for (const char* m : {"0", "0.5", "(-2)"}) {
+  for (const char* c : {"1.7", "0.45", "2", "2.3", "-0.37"}) {
+    for (const char* m : {"0", "0.5", "(-2)", "1", "3"}) {
       const Real cc = std::stold(c), mm = std::stold(m[0] == '(' ? m + 1 : m);
       const float a = float(cc - 1), b = float(cc + 1.5L);
       auto side = [&](Real sign, Real reach) {
@@ -241,16 +241,19 @@ TEST_F(ArcLengthTable, VerticalTangentsInsideAndAtEnds) {
       };
       const std::string y = std::string("sqr(abs(x-(") + c + ")))+" + m + "*x";
       const std::string line = LengthLine("x", y, a, b);
-      const double exact = double(side(-1, cc - a) + side(1, b - cc));
-      if (mm == 0)
-        ExpectRight("y=" + y, line, exact);
-      else
-        ExpectRightOrRefused("y=" + y, line, exact);
+      ExpectRight("y=" + y, line, double(side(-1, cc - a) + side(1, b - cc)));
     }
   }
   // y = sqr(4-x)+x as x = 4 - t^2, y = t + x: the speed sqrt(4 t^2 + (1 - 2 t)^2).
-  ExpectRightOrRefused("y=sqr(4-x)+x on [0, 4]", LengthLine("x", "sqr(4-x)+x", 0, 4),
+  ExpectRight("y=sqr(4-x)+x on [0, 4]", LengthLine("x", "sqr(4-x)+x", 0, 4),
               double(Integrate([](Real t) { return std::sqrt(4 * t * t + (1 - 2 * t) * (1 - 2 * t)); }, 0, 2)));
+  // y = sqr(1-x^2)+x as x = cos t, y = sin t + cos t, t from pi to 0: the speed
+  // sqrt(sin^2 t + (cos t - sin t)^2), smooth at both ends.
+  const Real pi = std::acos(Real(-1));
+  ExpectRight("y=sqr(1-x^2)+x on [-1, 1]", LengthLine("x", "sqr(1-x^2)+x", -1, 1),
+              double(Integrate([](Real t) {
+                return std::sqrt(std::pow(std::sin(t), 2) + std::pow(std::cos(t) - std::sin(t), 2));
+              }, 0, pi)));
 }
 
 // Steps steeper than the panels resolve: the rule's nodes miss them and would give the length of

@@ -196,6 +196,16 @@ TEST(IntegrateExpression, EndsWithAVerticalTangent) {
     };
     return F(1) - F(0);
   }();
+  // y = sqr(4-x)+x as x = 4 - t^2, y = t + x: the speed sqrt(4 t^2 + (1 - 2 t)^2) is smooth,
+  // taken by composite Simpson over t in [0, 2].
+  const double rootPlusLine = [] {
+    auto g = [](double t) { return std::sqrt(4 * t * t + std::pow(1 - 2 * t, 2)); };
+    const int n = 20000;
+    const double h = 2.0 / n;
+    double sum = g(0) + g(2);
+    for (int i = 1; i < n; ++i) sum += g(i * h) * (i % 2 ? 4 : 2);
+    return sum * h / 3;
+  }();
   const double pi = std::acos(-1.0);
   struct Case {
     const char* name;
@@ -216,6 +226,8 @@ TEST(IntegrateExpression, EndsWithAVerticalTangent) {
        2 * std::sqrt(2.0) * std::asin(double(1.4142f) / std::sqrt(2.0))},
       {"sqr(1-x^2) on +-0.99999", CartesianIntegrand("sqr(1-x^2)"), -0.99999f, 0.99999f,
        2 * std::asin(double(0.99999f))},
+      // A slope of the curve's own beside the root: no power law at the end.
+      {"y = sqr(4-x)+x on [0, 4]", CartesianIntegrand("sqr(4-x)+x"), 0, 4, rootPlusLine},
       // x = sin t turns the length of acos on [-1, 1] into 2 sqrt2 E(1/sqrt2).
       {"y = acos(x) on [-1, 1]", CartesianIntegrand("acos(x)"), -1, 1,
        2 * std::sqrt(2.0) * std::comp_ellint_2(1 / std::sqrt(2.0))},
