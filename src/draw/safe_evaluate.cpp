@@ -5,22 +5,22 @@
 
 namespace curvanta {
 
-std::optional<float> SafeEvaluate(const PostfixProgram& program, const VarValues& vars) {
-  float result = 0;
+std::optional<double> SafeEvaluateUnrounded(const PostfixProgram& program, const VarValues& vars) {
+  double result = 0;
   bool faulted = false;
   // A fault is learnt without an exception, so a region of failing points costs about what
   // evaluating it does.
-  if (!program.EvaluateQuietly(false, result, vars, faulted)) return std::nullopt;
+  if (!program.EvaluateQuietlyUnrounded(false, result, vars, faulted)) return std::nullopt;
   if (!std::isfinite(result)) return std::nullopt;
   return result;
 }
 
-std::optional<double> SafeEvaluateUnrounded(const PostfixProgram& program, const VarValues& vars) {
-  double result = 0;
-  bool faulted = false;
-  if (!program.EvaluateQuietlyUnrounded(false, result, vars, faulted)) return std::nullopt;
-  if (!std::isfinite(result)) return std::nullopt;
-  return result;
+std::optional<float> SafeEvaluate(const PostfixProgram& program, const VarValues& vars) {
+  // The engine refuses a result beyond the float range, so the rounding of a finite value is
+  // finite too.
+  const std::optional<double> value = SafeEvaluateUnrounded(program, vars);
+  if (!value) return std::nullopt;
+  return static_cast<float>(*value);
 }
 
 }  // namespace curvanta
