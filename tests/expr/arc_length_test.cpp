@@ -150,7 +150,8 @@ TEST(IntegrateExpression, FailedValues) {
 
 // What cannot be integrated to the tolerance is not settled, without a message: an integrand
 // that jumps about at random, a pole inside the range (no value fails: 1/0 is 1/0.00001
-// outside the calculator), ends that grow like 1/distance, and a tolerance that is no number.
+// outside the calculator), ends that grow like 1/distance or faster, and a tolerance that is no
+// number.
 TEST(IntegrateExpression, WhatCannotBeEstablishedIsNotSettled) {
   struct Case {
     const char* name;
@@ -163,6 +164,8 @@ TEST(IntegrateExpression, WhatCannotBeEstablishedIsNotSettled) {
       {"a pole inside", "1/(x-0.3)^2", 0, 1, kSevenDigitTolerance},
       {"y = tan(x) over its pole", CartesianIntegrand("tan(x)"), 0, 3, kSevenDigitTolerance},
       {"y = log(x) from 0", CartesianIntegrand("log(x)"), 0, 1, kSevenDigitTolerance},
+      {"y = x^(-0.01) from 0: a power just below -1", CartesianIntegrand("x^(-0.01)"), 0, 1,
+       kSevenDigitTolerance},
       {"1/distance at the upper end", "1/(1-x)", 0, 1, kSevenDigitTolerance},
       {"no tolerance", "x", 0, 1, std::numeric_limits<double>::quiet_NaN()},
   };
