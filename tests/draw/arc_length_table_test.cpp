@@ -199,6 +199,11 @@ TEST_F(ArcLengthTable, PowerLawEnds) {
               PowerLength(0.0000001L, 1));
   ExpectRight("y=x^0.0001+x on [0, 1]", LengthLine("x", "x^0.0001+x", 0, 1),
               PowerLength(0.0001L, 1, [](Real) { return 1; }));
+  // A root's vertical tangent with a slope of its own, at 0: nearer in the root's term prevails.
+  ExpectRight("y=x^(1/3)+x on [0, 1]", LengthLine("x", "x^(1/3)+x", 0, 1),
+              PowerLength(1 / 3.0L, 1, [](Real) { return 1; }));
+  ExpectRight("y=x^(2/3)+x on [0, 1]", LengthLine("x", "x^(2/3)+x", 0, 1),
+              PowerLength(2 / 3.0L, 1, [](Real) { return 1; }));
 }
 
 // Corners anywhere in the range: the slope jumps at x = c, which no float need hold; the range
@@ -237,7 +242,7 @@ TEST_F(ArcLengthTable, VerticalTangentsInsideAndAtEnds) {
   ExpectRight("y=sqr(abs(x-2)) on [1, 3]", LengthLine("x", "sqr(abs(x-2))", 1, 3), 2 * rootLength);
   // y = sqrt|x - c| + m x, as x = c -+ t^2, y = t + m x on either side: the speed
   // sqrt(4 t^2 + (1 -+ 2 m t)^2) is smooth.
-  for (const char* c : {"1.7", "0.45", "2", "2.3", "-0.37"}) {
+  for (const char* c : {"1.7", "0.45", "2", "2.3", "-0.37", "0"}) {
     for (const char* m : {"0", "0.5", "(-2)", "1", "3"}) {
       const Real cc = std::stold(c), mm = std::stold(m[0] == '(' ? m + 1 : m);
       const float a = float(cc - 1), b = float(cc + 1.5L);
