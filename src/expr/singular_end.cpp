@@ -120,11 +120,14 @@ PowerLaw FitThroughFour(const std::array<double, kPoints>& distance,
 // range, 0) to d + shift, by the first three terms of the exponential: what is left out is at
 // most (c u)^3 / 6 of it. The part of the range between its end and a singular point inside it
 // belongs to the power law on the other side of that point.
-double PieceOf(const PowerLaw& law, double d) {
-  const double from = std::fmax(law.shift, 0.0), to = d + law.shift;
+double LawIntegral(const PowerLaw& law, double from, double to) {
   return std::exp(law.logC) *
          (PowerIntegral(law.p, from, to) + law.c * PowerIntegral(law.p + 1, from, to) +
           law.c * law.c / 2 * PowerIntegral(law.p + 2, from, to));
+}
+
+double PieceOf(const PowerLaw& law, double d) {
+  return LawIntegral(law, std::fmax(law.shift, 0.0), d + law.shift);
 }
 
 // A vertical tangent of the square-root kind with a slope of its own added (sqr(4-x)+x): the
@@ -254,6 +257,12 @@ bool ExamineRootSeriesEnd(const FloatIntegrand& f, float end, double direction, 
   if (!std::isfinite(pieceValue) || !std::isfinite(beyondValue) || !std::isfinite(error)) return false;
   result.piece = pieceValue;
   result.beyond = beyondValue;
+  result.shift = even.shift;
+  if (even.shift > 0) {
+    result.lawBeyond = [even](double t1, double t2) {
+      return even.Integral(std::fmax(even.shift - t2, 0.0), std::fmax(even.shift - t1, 0.0));
+    };
+  }
   result.error = error;
   result.powerLaw = true;
   result.inner = inner;
@@ -310,10 +319,12 @@ static SingularEnd ExamineEndFrom(const FloatIntegrand& f, float end, double dir
   const double cu = std::fabs(law.c) * (d + law.shift);
   result.error = (nearer.valid ? std::fabs(PieceOf(nearer, d) - result.piece) : INFINITY) +
                  std::fabs(result.piece) * cu * cu * cu / 6;
+  result.shift = law.shift;
   if (law.shift > 0) {
-    PowerLaw toEnd = law;
-    toEnd.shift = 0;
-    result.beyond = PieceOf(toEnd, law.shift);
+    result.beyond = LawIntegral(law, 0, law.shift);
+    result.lawBeyond = [law](double t1, double t2) {
+      return LawIntegral(law, std::fmax(law.shift - t2, 0.0), std::fmax(law.shift - t1, 0.0));
+    };
   }
   if (!std::isfinite(result.piece) || !std::isfinite(result.beyond)) {
     result.integrable = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "expr/kronrod_panel.h"
 
@@ -17,6 +18,11 @@ struct SingularEnd {
   double piece = 0;        // the integral over the piece between the end and `inner`
   double error = 0;        // what `piece` may be off by
   double beyond = 0;       // the integral of the power law from its singular point to the end
+  // With a power law: how far beyond the end its singular point lies (at most 0 where it lies
+  // at the end or inside the range), and, where it lies beyond, the law's integral over the
+  // distances [t1, t2] beyond the end, 0 <= t1 <= t2 <= shift.
+  double shift = 0;
+  std::function<double(double t1, double t2)> lawBeyond;
 };
 
 // Looks at the integrand near `end` of the range [end, other] (either order). Five values at
