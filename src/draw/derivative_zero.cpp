@@ -168,10 +168,15 @@ SideSign SignBeside(const UnroundedFunction& g, const UnroundedFunction& lower, 
   const double first = std::max(std::fabs(double(std::nextafter(x, limit)) - double(x)),
                                 std::ldexp(reach, -kHalvingsBelowReach));
   for (double step = first;; step *= 2) {
-    const float position = step >= span ? limit : PositionToward(x, step, limit);
+    const bool outermost = step >= span;
+    const float position = outermost ? limit : PositionToward(x, step, limit);
     const double distance = std::fabs(double(position) - double(x));
     if (distance > reach && sign != 0) break;
-    if (position == previous) continue;
+    // A step short of the limit may already round to it: the next one ends the walk there.
+    if (position == previous) {
+      if (outermost) break;
+      continue;
+    }
     previous = position;
     // The three floats next to the position lie between it and x, never beyond x.
     const bool roomy = std::llabs(OrderKey(position) - OrderKey(x)) >= 4;
@@ -189,7 +194,7 @@ SideSign SignBeside(const UnroundedFunction& g, const UnroundedFunction& lower, 
     } else {
       farthestDoubt = distance;
     }
-    if (step >= span) break;
+    if (outermost) break;
   }
   side.sign = sign;
   return side;

@@ -100,3 +100,22 @@ TEST(ZeroBetween, AJumpEndsOnNeighbouringFloats) {
 }
 
 }  // namespace
+
+// The walk doubles its step from 2^-40 of the reach: where a step short of the limit already
+// rounds to it, the next one (past the limit) gives the same position, and the walk ends there.
+// Here from 1 towards a limit six floats up, steps of 1.45, 2.9 and 5.8 floats.
+TEST(SignBeside, EndsWhereAStepShortOfTheLimitRoundsToIt) {
+  const float x = 1.0f, limit = 1.0f + 6 * std::ldexp(1.0f, -23);
+  const double reach = 1.45 * std::ldexp(1.0, 17);
+  int evaluations = 0;
+  const UnroundedFunction g = [&](float t) -> std::optional<double> {
+    ++evaluations;
+    return t - 1.0;
+  };
+  const UnroundedFunction lower = [](float t) -> std::optional<double> {
+    return (double(t) - 1) * (double(t) - 1) / 2;
+  };
+  const SideSign side = SignBeside(g, lower, x, limit, reach, 1e-20);
+  EXPECT_EQ(side.sign, 1);
+  EXPECT_GT(evaluations, 0);
+}
