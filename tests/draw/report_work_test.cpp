@@ -141,6 +141,27 @@ TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
   }
 }
 
+// Derivatives that are rounding noise at 10,000 segments: every sign change of the noise is
+// examined and dismissed within the allowance, and none is listed (the walk beside one of
+// them on [-5, 5] once never ended).
+TEST_F(ReportWorkTest, NoiseDerivativesAreDismissedWithinTheAllowance) {
+  const struct {
+    const char* y;
+    float from, to;
+  } curves[] = {{"(x^2-9)/(x-3)", 0, 5}, {"sqr(x^2)", 0.5f, 3}, {"sin(2*x)-2*sin(x)*cos(x)", -5, 5}};
+  for (const auto& c : curves) {
+    SCOPED_TRACE(c.y);
+    auto item = TurningPointsFunction(c.y, c.from, c.to, 10000);
+    const std::string text = Draw(*item);
+    EXPECT_EQ(text.find("极"), std::string::npos) << text;
+    EXPECT_EQ(text.find("拐点："), std::string::npos) << text;
+    const uint64_t drawing = 10001 * LengthOf(item->ExpressZ);
+    const Examined searches = ExamineSampled(*item, item->ReportWorkLeft());
+    EXPECT_LE(searches.work, 2 * drawing + kFixedReportWork);
+    EXPECT_TRUE(messages.recorder.messages.empty());
+  }
+}
+
 // Cut short anywhere, the report lists only points the whole run lists, none after the
 // place the work ran out, and says so; with enough work it is the whole report.
 TEST_F(ReportWorkTest, ACutReportListsOnlyWhatItExamined) {
