@@ -14,8 +14,10 @@
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "common/number_text.h"
+#include "draw/graph_draw.h"
 #include "draw/item_plane_functions.h"
 #include "draw/plane_analysis.h"
+#include "draw/report_sink.h"
 #include "expr/expression_parser.h"
 #include "graph/graph_item.h"
 
@@ -156,6 +158,25 @@ class ArcLengthTable : public ::testing::Test {
   ScopedMessageRecorder messages;
 };
 
+// The arc-length line of y = f(x) over the whole drawn range [from, to] as the drawing of the
+// graph writes it, with `segments` segments.
+std::string DrawnLengthLine(const std::string& y, float from, float to, int segments) {
+  GraphMode = 1;
+  auto item = GraphItem::Init(1, "", GraphKind::Function2D, CoordKind::Plane, "0", "x", y, 1,
+                              segments, 0, 1, from, to, 4, 0, 0, 255, 2, 4, 2, 2, false, false,
+                              false, 0);
+  item->FunForm = FormKind::Explicit;
+  item->Show2DCurve = item->ShowLen = true;
+  item->LenFrom = from;
+  item->LenTo = to;
+  ScopedStringReport report;
+  if (!item->GetPoints()) return "the graph was refused";
+  DrawGraphItem(*item);
+  const std::string& text = report.sink.text;
+  const size_t at = text.find("弧长");
+  return at == std::string::npos ? text : text.substr(0, text.find('\r', at));
+}
+
 // Lines: the integrand is one constant, sqrt(1 + k^2), which rounded to single precision is
 // off in the 8th digit, enough to change the 7th of the length.
 TEST_F(ArcLengthTable, LinesOfEverySlope) {
@@ -285,6 +306,17 @@ TEST_F(ArcLengthTable, StepsBetweenTheNodes) {
   const auto atnSlope = [](Real x) { return 1e8L / (1 + 1e16L * x * x); };
   ExpectRight("y=atn(100000000*x) on [-1, 2]", LengthLine("x", "atn(100000000*x)", -1, 2),
               Length(atnSlope, -1, 2, {-1e-6, -1e-8, 0, 1e-8, 1e-6}));
+}
+
+// The drawing of the graph reads the same lengths: a graph from 0 whose slope is infinite there
+// is drawn, and its length measured, at few segments and at many.
+TEST_F(ArcLengthTable, TheDrawingReadsTheSameLengths) {
+  for (const int segments : {200, 10000}) {
+    ExpectRight("drawn y=x^0.0000001, " + std::to_string(segments) + " segments",
+                DrawnLengthLine("x^0.0000001", 0, 1, segments), PowerLength(0.0000001L, 1));
+    ExpectRight("drawn y=x^0.012, " + std::to_string(segments) + " segments",
+                DrawnLengthLine("x^0.012", 0, 0.5f, segments), PowerLength(0.012L, 0.5L));
+  }
 }
 
 }  // namespace
