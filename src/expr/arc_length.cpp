@@ -3,12 +3,14 @@
 #include "expr/arc_length.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
 #include "common/message_service.h"
 #include "expr/adaptive_quadrature.h"
 #include "expr/expression_parser.h"
+#include "expr/hidden_features.h"
 
 namespace curvanta {
 
@@ -84,6 +86,37 @@ FloatIntegrand ValuesOf(Integrand& integrand) {
 // How many times stretches below the polyline are split before the length is given up.
 constexpr int kMostRefinements = 48;
 
+// Adds to the curve's points those the search for hidden features finds between them: points
+// that lengthen the polyline by more than the tolerance's part of it.
+void JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<CurvePoint>>& point,
+                        const CurveAt& curve, const CurveBoxOver& boxOver, double eps) {
+  double length = 0;
+  const CurvePoint* last = nullptr;
+  for (const std::optional<CurvePoint>& p : point) {
+    if (!p) continue;
+    if (last) length += std::hypot(p->x - last->x, p->y - last->y);
+    last = &*p;
+  }
+  const std::vector<FoundPoint> found =
+      FindHiddenFeatures(at, point, curve, boxOver, std::max(eps * length, DBL_MIN));
+  if (found.empty()) return;
+  std::vector<float> joinedAt;
+  std::vector<std::optional<CurvePoint>> joinedPoint;
+  joinedAt.reserve(at.size() + found.size());
+  joinedPoint.reserve(at.size() + found.size());
+  size_t f = 0;
+  for (size_t k = 0; k < at.size(); ++k) {
+    for (; f < found.size() && found[f].at < at[k]; ++f) {
+      joinedAt.push_back(found[f].at);
+      joinedPoint.push_back(found[f].point);
+    }
+    joinedAt.push_back(at[k]);
+    joinedPoint.push_back(point[k]);
+  }
+  at.swap(joinedAt);
+  point.swap(joinedPoint);
+}
+
 }  // namespace
 
 double IntegrateExpression(float a, float b, double eps, const std::string& sExpression,
@@ -98,7 +131,8 @@ double IntegrateExpression(float a, float b, double eps, const std::string& sExp
 
 double IntegrateArcLength(float a, float b, double eps, const std::string& sIntegrand, int32_t kind,
                           const CurveAt& curve, const std::vector<float>& samples,
-                          bool* anyFailed, bool* settled, const SpendWork& spend) {
+                          bool* anyFailed, bool* settled, const SpendWork& spend,
+                          const CurveBoxOver& boxOver) {
   curvanta::MessageOperation operation;
   if (anyFailed) *anyFailed = false;
   if (settled) *settled = false;
@@ -115,6 +149,7 @@ double IntegrateArcLength(float a, float b, double eps, const std::string& sInte
   std::vector<std::optional<CurvePoint>> point;
   point.reserve(at.size());
   for (const float t : at) point.push_back(curve(t));
+  if (boxOver) JoinHiddenFeatures(at, point, curve, boxOver, eps);
 
   Integrand integrand(sIntegrand, kind, spend);
   const FloatIntegrand values = ValuesOf(integrand);
