@@ -10,6 +10,7 @@
 #include "common/message_service.h"
 #include "expr/adaptive_quadrature.h"
 #include "expr/expression_parser.h"
+#include "expr/float_grid_integral.h"
 #include "expr/hidden_features.h"
 
 namespace curvanta {
@@ -85,11 +86,19 @@ FloatIntegrand ValuesOf(Integrand& integrand) {
 
 // How many times stretches below the polyline are split before the length is given up.
 constexpr int kMostRefinements = 48;
+// How many times stretches at found points that the panels cannot settle are split, and the
+// most floats summed over one such stretch between neighbouring points.
+constexpr int kMostFeatureSplits = 96;
+constexpr int32_t kMostFloatsSummed = 1 << 17;
+// The part of the length's tolerance one such stretch may take up.
+constexpr double kFeatureShare = 1.0 / 16;
 
 // Adds to the curve's points those the search for hidden features finds between them: points
 // that lengthen the polyline by more than the tolerance's part of it.
-void JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<CurvePoint>>& point,
-                        const CurveAt& curve, const CurveBoxOver& boxOver, double eps) {
+// `found` marks them; gives the polyline's length through all the points before.
+double JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<CurvePoint>>& point,
+                          std::vector<bool>& found, const CurveAt& curve,
+                          const CurveBoxOver& boxOver, double eps) {
   double length = 0;
   const CurvePoint* last = nullptr;
   for (const std::optional<CurvePoint>& p : point) {
@@ -97,24 +106,30 @@ void JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<CurveP
     if (last) length += std::hypot(p->x - last->x, p->y - last->y);
     last = &*p;
   }
-  const std::vector<FoundPoint> found =
+  found.assign(at.size(), false);
+  const std::vector<FoundPoint> points =
       FindHiddenFeatures(at, point, curve, boxOver, std::max(eps * length, DBL_MIN));
-  if (found.empty()) return;
+  if (points.empty()) return length;
   std::vector<float> joinedAt;
   std::vector<std::optional<CurvePoint>> joinedPoint;
-  joinedAt.reserve(at.size() + found.size());
-  joinedPoint.reserve(at.size() + found.size());
+  std::vector<bool> joinedFound;
+  joinedAt.reserve(at.size() + points.size());
+  joinedPoint.reserve(at.size() + points.size());
   size_t f = 0;
   for (size_t k = 0; k < at.size(); ++k) {
-    for (; f < found.size() && found[f].at < at[k]; ++f) {
-      joinedAt.push_back(found[f].at);
-      joinedPoint.push_back(found[f].point);
+    for (; f < points.size() && points[f].at < at[k]; ++f) {
+      joinedAt.push_back(points[f].at);
+      joinedPoint.push_back(points[f].point);
+      joinedFound.push_back(true);
     }
     joinedAt.push_back(at[k]);
     joinedPoint.push_back(point[k]);
+    joinedFound.push_back(false);
   }
   at.swap(joinedAt);
   point.swap(joinedPoint);
+  found.swap(joinedFound);
+  return length;
 }
 
 }  // namespace
@@ -149,7 +164,17 @@ double IntegrateArcLength(float a, float b, double eps, const std::string& sInte
   std::vector<std::optional<CurvePoint>> point;
   point.reserve(at.size());
   for (const float t : at) point.push_back(curve(t));
-  if (boxOver) JoinHiddenFeatures(at, point, curve, boxOver, eps);
+  // Points found between the samples, marked; the polyline's length before them.
+  std::vector<bool> found(at.size(), false);
+  const double polylineLength =
+      boxOver ? JoinHiddenFeatures(at, point, found, curve, boxOver, eps) : 0;
+  // Whether a found point lies in the stretch from i to j or in a stretch beside it (where
+  // the feature's flanks begin).
+  auto nearFound = [&](size_t i, size_t j) {
+    const size_t from = i > 0 ? i - 1 : 0, to = std::min(j + 1, found.size() - 1);
+    return std::any_of(found.begin() + std::ptrdiff_t(from), found.begin() + std::ptrdiff_t(to) + 1,
+                       [](bool f) { return f; });
+  };
 
   Integrand integrand(sIntegrand, kind, spend);
   const FloatIntegrand values = ValuesOf(integrand);
@@ -168,15 +193,38 @@ double IntegrateArcLength(float a, float b, double eps, const std::string& sInte
   std::vector<std::pair<size_t, size_t>> stretches = {{0, at.size() - 1}};
   double total = 0;
   bool allSettled = true;
-  int refinements = 0;
+  int refinements = 0, featureSplits = 0;
   while (!stretches.empty()) {
     auto [i, j] = stretches.back();
     stretches.pop_back();
     if (at[i] == at[j]) continue;
-    const AdaptiveIntegral integral = IntegrateAdaptively(values, at[i], at[j], eps);
+    AdaptiveIntegral integral = IntegrateAdaptively(values, at[i], at[j], eps);
     if (integral.anyValueFailed) {
       if (anyFailed && !integrand.OutOfWork()) *anyFailed = true;
       return 0;
+    }
+    if (!integral.settled && nearFound(i, j)) {
+      // A feature found between the samples (or its flanks) that the panels cannot settle:
+      // the floats there are too coarse for panels as narrow as its turns. The stretch is
+      // split at its points, and between neighbouring points the integrand is summed over
+      // every float.
+      if (j - i >= 2) {
+        if (++featureSplits > kMostFeatureSplits) return 0;
+        const size_t middle = i + (j - i) / 2;
+        stretches.push_back({middle, j});
+        stretches.push_back({i, middle});
+        continue;
+      }
+      const FloatGridIntegral grid =
+          IntegrateOverEveryFloat(values, at[i], at[j], kMostFloatsSummed);
+      if (grid.anyValueFailed) {
+        if (anyFailed && !integrand.OutOfWork()) *anyFailed = true;
+        return 0;
+      }
+      if (!grid.notTaken && grid.error <= eps * kFeatureShare * polylineLength) {
+        integral.value = grid.value;
+        integral.settled = true;
+      }
     }
     const double bound = polyline(i, j);
     // Rounding aside, a polyline through points of the curve is never longer than the curve.
@@ -193,6 +241,7 @@ double IntegrateArcLength(float a, float b, double eps, const std::string& sInte
       if (!(middle > at[i] && middle < at[j])) return 0;
       at.insert(at.begin() + std::ptrdiff_t(j), middle);
       point.insert(point.begin() + std::ptrdiff_t(j), curve(middle));
+      found.insert(found.begin() + std::ptrdiff_t(j), false);
       for (auto& stretch : stretches) {
         if (stretch.first >= j) ++stretch.first;
         if (stretch.second >= j) ++stretch.second;
