@@ -2,6 +2,7 @@
 // Richardson's rule into Simpson-like sums whose difference estimates the error.
 #include "expr/float_grid_integral.h"
 
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -62,8 +63,10 @@ FloatGridIntegral IntegrateOverEveryFloat(const FloatIntegrand& f, float a, floa
   const double atA = g[0] - (g[1] - g[0]) * stepA / (x[1] - x[0]);
   const double atB = g[n - 1] + (g[n - 1] - g[n - 2]) * stepB / (x[n - 1] - x[n - 2]);
   result.value = fine + stepA * (atA + g[0]) / 2 + stepB * (atB + g[n - 1]) / 2;
+  // The sums' own rounding: a unit in the last place per term at most.
   result.error = std::fabs(fine - coarse) + stepA * std::fabs(g[0] - 2 * g[1] + g[2]) +
-                 stepB * std::fabs(g[n - 1] - 2 * g[n - 2] + g[n - 3]);
+                 stepB * std::fabs(g[n - 1] - 2 * g[n - 2] + g[n - 3]) +
+                 double(n) * DBL_EPSILON * std::fabs(result.value);
   return result;
 }
 

@@ -18,7 +18,7 @@ struct FloatGridIntegral {
 // The integral from a to b (a < b) from the values at every float strictly between them: the
 // trapezoid rule on every float, every other and every fourth, combined by Richardson's rule
 // (the trapezoid's error falls as the square of the step); the error is estimated as the
-// difference of the two combinations. The steps from a and b to their neighbours take the
+// difference of the two combinations, plus the sums' rounding. The steps from a and b to their neighbours take the
 // integrand extrapolated from the floats beside, so the ends themselves are never evaluated.
 // At most `mostFloats` values are taken, and at least 8 floats must lie inside.
 FloatGridIntegral IntegrateOverEveryFloat(const FloatIntegrand& f, float a, float b,
