@@ -88,16 +88,21 @@ FloatIntegrand ValuesOf(Integrand& integrand) {
 constexpr int kMostRefinements = 48;
 // How many times stretches at found points that the panels cannot settle are split, and the
 // most floats summed over one such stretch between neighbouring points.
-constexpr int kMostFeatureSplits = 96;
+constexpr int kMostFeatureSplits = 64;
+// Points found in more stretches between samples than this are no narrow features hiding
+// between the samples but a curve the samples do not follow (x*sin(x) at a few samples a
+// period): the integral alone gives its length there.
+constexpr size_t kMostStretchesWithFeatures = 8;
 constexpr int32_t kMostFloatsSummed = 1 << 17;
 // The part of the length's tolerance one such stretch may take up.
 constexpr double kFeatureShare = 1.0 / 16;
 
 // Adds to the curve's points those the search for hidden features finds between them: points
 // that lengthen the polyline by more than the tolerance's part of it.
-// `found` marks them; gives the polyline's length through all the points before.
+// `found` marks them, `stretches` counts the stretches between the points before that hold
+// any; gives the polyline's length through the points before.
 double JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<CurvePoint>>& point,
-                          std::vector<bool>& found, const CurveAt& curve,
+                          std::vector<bool>& found, size_t& stretches, const CurveAt& curve,
                           const CurveBoxOver& boxOver, double eps) {
   double length = 0;
   const CurvePoint* last = nullptr;
@@ -116,7 +121,9 @@ double JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<Curv
   joinedAt.reserve(at.size() + points.size());
   joinedPoint.reserve(at.size() + points.size());
   size_t f = 0;
+  stretches = 0;
   for (size_t k = 0; k < at.size(); ++k) {
+    if (f < points.size() && points[f].at < at[k]) ++stretches;
     for (; f < points.size() && points[f].at < at[k]; ++f) {
       joinedAt.push_back(points[f].at);
       joinedPoint.push_back(points[f].point);
@@ -164,10 +171,14 @@ double IntegrateArcLength(float a, float b, double eps, const std::string& sInte
   std::vector<std::optional<CurvePoint>> point;
   point.reserve(at.size());
   for (const float t : at) point.push_back(curve(t));
-  // Points found between the samples, marked; the polyline's length before them.
+  // Points found between the samples, marked; the polyline's length before them. Features
+  // found between a few pairs of samples only are taken for narrow ones that hide there.
   std::vector<bool> found(at.size(), false);
+  size_t stretchesWithFeatures = 0;
   const double polylineLength =
-      boxOver ? JoinHiddenFeatures(at, point, found, curve, boxOver, eps) : 0;
+      boxOver ? JoinHiddenFeatures(at, point, found, stretchesWithFeatures, curve, boxOver, eps)
+              : 0;
+  const bool isolatedFeatures = stretchesWithFeatures <= kMostStretchesWithFeatures;
   // Whether a found point lies in the stretch from i to j or in a stretch beside it (where
   // the feature's flanks begin).
   auto nearFound = [&](size_t i, size_t j) {
@@ -203,11 +214,10 @@ double IntegrateArcLength(float a, float b, double eps, const std::string& sInte
       if (anyFailed && !integrand.OutOfWork()) *anyFailed = true;
       return 0;
     }
-    if (!integral.settled && nearFound(i, j)) {
+    if (!integral.settled && isolatedFeatures && nearFound(i, j)) {
       // A feature found between the samples (or its flanks) that the panels cannot settle:
-      // the floats there are too coarse for panels as narrow as its turns. The stretch is
-      // split at its points, and between neighbouring points the integrand is summed over
-      // every float.
+      // the floats there are too coarse for panels as narrow as its turns. The stretch is split at its points, and between
+      // neighbouring points the integrand is summed over every float.
       if (j - i >= 2) {
         if (++featureSplits > kMostFeatureSplits) return 0;
         const size_t middle = i + (j - i) / 2;

@@ -285,6 +285,16 @@ Real BumpSlope(Real a, Real c, Real x) {
   return -2000 * a * (x - c) * std::exp(-1000 * (x - c) * (x - c));
 }
 
+// Ordinary curves, whose boxes are wide by the dependency of their terms (x*sin(x) bounds
+// x and sin(x) apart), keep their lengths beside the search for hidden features.
+TEST_F(ArcLengthTable, OrdinaryCurvesKeepTheirLengths) {
+  const auto slope = [](Real x) { return std::sin(x) + x * std::cos(x) + x / 5; };
+  for (int segments : {200, 10000}) {
+    ExpectRight("y=x*sin(x)+x^2/10 on [0, 100], " + std::to_string(segments) + " segments",
+                LengthLine("x", "x*sin(x)+x^2/10", 0, 100, segments), Length(slope, 0, 100));
+  }
+}
+
 // Features narrower than the samples, between them and the integration's nodes, where every
 // value evaluated there underflows to exactly 0: each is looked for over the whole range with
 // bounds on the curve, and the length reads the curve's, never that of the flat parts.
