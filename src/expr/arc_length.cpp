@@ -89,9 +89,9 @@ constexpr int kMostRefinements = 48;
 // How many times stretches at found points that the panels cannot settle are split, and the
 // most floats summed over one such stretch between neighbouring points.
 constexpr int kMostFeatureSplits = 64;
-// Points found in more stretches between samples than this are no narrow features hiding
-// between the samples but a curve the samples do not follow (x*sin(x) at a few samples a
-// period): the integral alone gives its length there.
+// Points found in more stretches between samples than this, or by a search cut short, are
+// no narrow features hiding between the samples but a curve the samples do not follow
+// (x*sin(x) at a few samples a period): the integral alone gives its length there.
 constexpr size_t kMostStretchesWithFeatures = 8;
 constexpr int32_t kMostFloatsSummed = 1 << 17;
 // The part of the length's tolerance one such stretch may take up.
@@ -99,10 +99,11 @@ constexpr double kFeatureShare = 1.0 / 16;
 
 // Adds to the curve's points those the search for hidden features finds between them: points
 // that lengthen the polyline by more than the tolerance's part of it.
-// `found` marks them, `stretches` counts the stretches between the points before that hold
-// any; gives the polyline's length through the points before.
+// `found` marks them; `isolated` tells whether the search was complete and found points
+// between a few pairs of the points before only. Gives the polyline's length through the
+// points before.
 double JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<CurvePoint>>& point,
-                          std::vector<bool>& found, size_t& stretches, const CurveAt& curve,
+                          std::vector<bool>& found, bool& isolated, const CurveAt& curve,
                           const CurveBoxOver& boxOver, double eps) {
   double length = 0;
   const CurvePoint* last = nullptr;
@@ -112,8 +113,10 @@ double JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<Curv
     last = &*p;
   }
   found.assign(at.size(), false);
+  bool complete = false;
   const std::vector<FoundPoint> points =
-      FindHiddenFeatures(at, point, curve, boxOver, std::max(eps * length, DBL_MIN));
+      FindHiddenFeatures(at, point, curve, boxOver, std::max(eps * length, DBL_MIN), &complete);
+  isolated = false;
   if (points.empty()) return length;
   std::vector<float> joinedAt;
   std::vector<std::optional<CurvePoint>> joinedPoint;
@@ -121,7 +124,7 @@ double JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<Curv
   joinedAt.reserve(at.size() + points.size());
   joinedPoint.reserve(at.size() + points.size());
   size_t f = 0;
-  stretches = 0;
+  size_t stretches = 0;  // between the points before, holding points found
   for (size_t k = 0; k < at.size(); ++k) {
     if (f < points.size() && points[f].at < at[k]) ++stretches;
     for (; f < points.size() && points[f].at < at[k]; ++f) {
@@ -136,6 +139,7 @@ double JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<Curv
   at.swap(joinedAt);
   point.swap(joinedPoint);
   found.swap(joinedFound);
+  isolated = complete && stretches <= kMostStretchesWithFeatures;
   return length;
 }
 
@@ -174,11 +178,9 @@ double IntegrateArcLength(float a, float b, double eps, const std::string& sInte
   // Points found between the samples, marked; the polyline's length before them. Features
   // found between a few pairs of samples only are taken for narrow ones that hide there.
   std::vector<bool> found(at.size(), false);
-  size_t stretchesWithFeatures = 0;
+  bool isolatedFeatures = false;
   const double polylineLength =
-      boxOver ? JoinHiddenFeatures(at, point, found, stretchesWithFeatures, curve, boxOver, eps)
-              : 0;
-  const bool isolatedFeatures = stretchesWithFeatures <= kMostStretchesWithFeatures;
+      boxOver ? JoinHiddenFeatures(at, point, found, isolatedFeatures, curve, boxOver, eps) : 0;
   // Whether a found point lies in the stretch from i to j or in a stretch beside it (where
   // the feature's flanks begin).
   auto nearFound = [&](size_t i, size_t j) {

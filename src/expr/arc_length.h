@@ -56,11 +56,11 @@ double IntegrateExpression(float a, float b, double eps, const std::string& sExp
 // misses) is looked for over the whole range first, from bounds on the curve
 // (FindHiddenFeatures): the points found that lengthen the polyline by more than eps of it
 // join the curve's points, and the polyline through them holds the integral up as above.
-// Where the points found lie between a few pairs of samples only (narrow features) and the
-// panels cannot settle a stretch at or beside one (the floats there are too coarse for panels
-// as narrow as the feature's turns), the stretch is split at its points and, between
-// neighbouring points, the integrand summed over every float (IntegrateOverEveryFloat), each
-// such piece within a sixteenth of the tolerance.
+// Where the search was complete and the points found lie between a few pairs of samples only
+// (narrow features), and the panels cannot settle a stretch at or beside one (the floats there
+// are too coarse for panels as narrow as the feature's turns), the stretch is split at its
+// points and, between neighbouring points, the integrand summed over every float
+// (IntegrateOverEveryFloat), each such piece within a sixteenth of the tolerance.
 using SpendWork = std::function<bool(uint64_t work)>;
 double IntegrateArcLength(float a, float b, double eps, const std::string& sIntegrand, int32_t kind,
                           const CurveAt& curve, const std::vector<float>& samples,

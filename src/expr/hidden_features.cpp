@@ -46,14 +46,20 @@ struct Middle {
 std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
                                            const std::vector<std::optional<CurvePoint>>& points,
                                            const CurveAt& curve, const CurveBoxOver& boxOver,
-                                           double threshold) {
+                                           double threshold, bool* complete) {
   std::vector<FoundPoint> found;
+  if (complete) *complete = false;
   if (!boxOver || !curve || at.size() < 2 || points.size() != at.size()) return found;
   int boxesLeft = kBoxesInAll;
+  bool allSearched = true;
   // The first box of every stretch, and the stretches worth a search by their bound.
   std::vector<Piece> stretches;
-  for (size_t k = 0; k + 1 < at.size() && boxesLeft > 0; ++k) {
+  for (size_t k = 0; k + 1 < at.size(); ++k) {
     if (!points[k] || !points[k + 1] || !(at[k] < at[k + 1])) continue;
+    if (boxesLeft <= 0) {
+      allSearched = false;
+      break;
+    }
     --boxesLeft;
     const std::optional<CurveBox> box = boxOver(at[k], at[k + 1]);
     if (!box) continue;
@@ -65,7 +71,10 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
                    [](const Piece& p, const Piece& q) { return p.bound > q.bound; });
 
   for (const Piece& stretch : stretches) {
-    if (boxesLeft <= 0) break;
+    if (boxesLeft <= 0) {
+      allSearched = false;
+      break;
+    }
     int boxesHere = 1;
     std::vector<Middle> middles;
     std::priority_queue<Piece> pieces;
@@ -101,6 +110,7 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
   }
   std::sort(found.begin(), found.end(),
             [](const FoundPoint& p, const FoundPoint& q) { return p.at < q.at; });
+  if (complete) *complete = allSearched;
   return found;
 }
 

@@ -30,9 +30,11 @@ struct FoundPoint {
 // curve at its middle; a middle point that lengthens the polyline through the pieces' ends by
 // more than `threshold` is found, with the middles of the pieces it lies in (the polyline its
 // gain was measured on). Stretches whose ends or boxes cannot be had are passed over. Ascending.
+// *complete, when given, tells whether every stretch was boxed and every one whose box allows
+// more than `threshold` searched (false when the boxes in all ran out first).
 std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
                                            const std::vector<std::optional<CurvePoint>>& points,
                                            const CurveAt& curve, const CurveBoxOver& boxOver,
-                                           double threshold);
+                                           double threshold, bool* complete = nullptr);
 
 }  // namespace curvanta

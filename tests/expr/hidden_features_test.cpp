@@ -69,8 +69,11 @@ TEST(FindHiddenFeatures, TheWorkIsBounded) {
       points.push_back(CurvePoint{double(k), 0});
     }
     boxes = 0;
-    EXPECT_TRUE(FindHiddenFeatures(at, points, flat, wide, 1e-6).empty());
+    bool complete = false;
+    EXPECT_TRUE(FindHiddenFeatures(at, points, flat, wide, 1e-6, &complete).empty());
     EXPECT_EQ(boxes, std::min<int>(int(count - 1) * kBoxesPerStretch, kBoxesInAll)) << count;
+    // Cut short where the boxes in all ran out before every stretch was searched.
+    EXPECT_EQ(complete, count == 3) << count;
   }
 }
 
