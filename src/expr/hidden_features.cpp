@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <queue>
 
 namespace curvanta {
 
 namespace {
 
-double Distance(const CurvePoint& a, const CurvePoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Points of a curve lie within the float range, so the squares cannot overflow a double.
+double Distance(const CurvePoint& a, const CurvePoint& b) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 // How much the polyline from a to c lengthens through m.
 double Gain(const CurvePoint& a, const CurvePoint& m, const CurvePoint& c) {
@@ -22,9 +25,15 @@ double Gain(const CurvePoint& a, const CurvePoint& m, const CurvePoint& c) {
 double GainBound(const CurvePoint& a, const CurveBox& box, const CurvePoint& c) {
   double most = 0;
   for (const double x : {box.x.lo, box.x.hi})
-    for (const double y : {box.y.lo, box.y.hi}) most = std::max(most, Gain(a, CurvePoint{x, y}, c));
-  return most;
+    for (const double y : {box.y.lo, box.y.hi})
+      most = std::max(most, Distance(a, CurvePoint{x, y}) + Distance(CurvePoint{x, y}, c));
+  return std::max(0.0, most - Distance(a, c));
 }
+
+// A half whose bound is at most this part of its piece's is not searched further: the box of
+// a smooth piece stands off its chord in proportion to its width, so halving it halves the
+// bound, while a feature hidden in it keeps its bound (or raises it) as the pieces narrow.
+constexpr double kSmoothShrink = 0.6;
 
 // A parameter interval to search, with the curve's points at its ends.
 struct Piece {
@@ -70,18 +79,21 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
   std::stable_sort(stretches.begin(), stretches.end(),
                    [](const Piece& p, const Piece& q) { return p.bound > q.bound; });
 
+  // The pieces of one stretch as a heap on their bound, and the middles evaluated in it.
+  std::vector<Piece> pieces;
+  std::vector<Middle> middles;
   for (const Piece& stretch : stretches) {
     if (boxesLeft <= 0) {
       allSearched = false;
       break;
     }
     int boxesHere = 1;
-    std::vector<Middle> middles;
-    std::priority_queue<Piece> pieces;
-    pieces.push(stretch);
+    middles.clear();
+    pieces.assign(1, stretch);
     while (!pieces.empty() && boxesHere < kBoxesPerStretch && boxesLeft > 0) {
-      const Piece piece = pieces.top();
-      pieces.pop();
+      std::pop_heap(pieces.begin(), pieces.end());
+      const Piece piece = pieces.back();
+      pieces.pop_back();
       const float mid = static_cast<float>((double(piece.from) + double(piece.to)) / 2);
       if (!(mid > piece.from && mid < piece.to)) continue;
       const std::optional<CurvePoint> m = curve(mid);
@@ -102,7 +114,10 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
         if (!box) continue;
         Piece bounded = half;
         bounded.bound = GainBound(half.a, *box, half.c);
-        if (bounded.bound > threshold) pieces.push(bounded);
+        if (bounded.bound > threshold && bounded.bound > kSmoothShrink * piece.bound) {
+          pieces.push_back(bounded);
+          std::push_heap(pieces.begin(), pieces.end());
+        }
       }
     }
     for (const Middle& middle : middles)

@@ -27,7 +27,9 @@ struct FoundPoint {
 // |Am| + |mC| - |AC|, a convex function of m, so over a box it is at most its largest value at
 // the box's corners. The stretches whose first box allows more than `threshold` are searched
 // in the order of that bound, each by halving the piece of largest bound and evaluating the
-// curve at its middle; a middle point that lengthens the polyline through the pieces' ends by
+// curve at its middle (a half is searched on while its bound stays above `threshold` and above
+// 0.6 of its piece's: a smooth piece's bound halves with its width, a hidden feature's does
+// not); a middle point that lengthens the polyline through the pieces' ends by
 // more than `threshold` is found, with the middles of the pieces it lies in (the polyline its
 // gain was measured on). Stretches whose ends or boxes cannot be had are passed over. Ascending.
 // *complete, when given, tells whether every stretch was boxed and every one whose box allows

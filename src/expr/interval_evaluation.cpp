@@ -33,13 +33,16 @@ constexpr int kPowerUlps = 16;
 // Beyond this magnitude the turns of the periodic functions are not located.
 constexpr double kLargestPeriodicOperand = 1e9;
 
+// v moved outward by at least `ulps` units in its last place: |v| * 2^-52 is at least one
+// unit, so the step is `ulps` units or more (the rounding of the sum takes at most half a
+// unit back, and the smallest subnormal moves 0).
 double Down(double v, int ulps) {
-  for (int k = 0; k < ulps; ++k) v = std::nextafter(v, -kInfinity);
-  return v;
+  if (ulps == 0) return v;
+  return v - (std::fabs(v) * (ulps + 1) * DBL_EPSILON + DBL_TRUE_MIN);
 }
 double Up(double v, int ulps) {
-  for (int k = 0; k < ulps; ++k) v = std::nextafter(v, kInfinity);
-  return v;
+  if (ulps == 0) return v;
+  return v + (std::fabs(v) * (ulps + 1) * DBL_EPSILON + DBL_TRUE_MIN);
 }
 
 // The interval widened outward. A bound of either sign (or 0) keeps it where `keepSign`:
@@ -305,8 +308,9 @@ std::optional<Interval> EncloseValues(const PostfixProgram& program, bool degree
     ~Restore() { tQuietStop = outer; }
   } restore;
   tQuietStop = nullptr;
-  std::vector<Interval> stack;
-  stack.reserve(16);
+  // The stack, kept for the next enclosure on this thread.
+  thread_local std::vector<Interval> stack;
+  stack.clear();
   for (const PostfixProgram::Instr& in : code) {
     Bound result;
     switch (in.op) {

@@ -312,6 +312,11 @@ TEST_F(ArcLengthTable, FeaturesNarrowerThanTheSamples) {
   ExpectRight("y=5*exp(-1000*(x-123.4)^2)-5*exp(-1000*(x-124.1)^2) on [0, 1000]",
               LengthLine("x", "5*exp(-1000*(x-123.4)^2)-5*exp(-1000*(x-124.1)^2)", 0, 1000),
               Length(pair, 0, 1000, {123.3, 123.4, 123.5, 124, 124.1, 124.2}));
+  // On a sloping line, whose boxes stand off its chords wherever it runs.
+  const auto sloped = [](Real x) { return 0.1L + BumpSlope(5, 123.4L, x); };
+  ExpectRight("y=x/10+5*exp(-1000*(x-123.4)^2) on [0, 1000]",
+              LengthLine("x", "x/10+5*exp(-1000*(x-123.4)^2)", 0, 1000),
+              Length(sloped, 0, 1000, {123.3, 123.4, 123.5}));
   // Two bumps far apart, in different stretches.
   const auto two = [](Real x) { return BumpSlope(5, 123.4L, x) + BumpSlope(3, 611.7L, x); };
   ExpectRight("y=5*exp(-1000*(x-123.4)^2)+3*exp(-1000*(x-611.7)^2) on [0, 1000]",
