@@ -28,10 +28,9 @@ struct Piece {
   double value = 0, error = 0;
   bool anyValueFailed = false;
   bool settled = false;
-  // The integral of the power laws at its ends between the singular point just beyond an end
-  // and that end (0 without one).
-  double beyondLo = 0, beyondHi = 0;
-  bool lawLo = false, lawHi = false;  // a power law at that end
+  // The power laws at its ends, where the integrand grows without bound (a singular point at
+  // the end, beyond it or just inside).
+  SingularEnd endLo, endHi;
   // The panel that could not be halved, where the integration stopped.
   std::optional<KronrodPanel> unresolved;
 };
@@ -42,6 +41,30 @@ struct LargerError {
 };
 
 }  // namespace
+
+// The integral across the float step of width `step` between two pieces. Across a point of
+// unbounded growth the power laws at the ends that face it fill the step, each from the
+// singular point it places there. Across a jump the step is its trapezoid: where in the step
+// the jump lies no float can tell, and the trapezoid is off by at most half the jump times the
+// step (a few parts in 1e8 of the range's scale), which is not counted. A law that places its
+// point more than two floats past the step, inside the other piece, describes a steep but
+// finite rise beside the split: it fills only what the other side's law leaves of the step
+// (half the step where neither places a point there), never what the other piece integrated.
+static double AcrossTheStep(const SingularEnd& left, const SingularEnd& right, double step,
+                            double trapezoid) {
+  if (!left.powerLaw && !right.powerLaw) return trapezoid;
+  auto placed = [step](const SingularEnd& end) { return end.powerLaw && end.shift <= 3 * step; };
+  // The law's integral over the distances [0, reach] beyond its end.
+  auto fill = [](const SingularEnd& end, double reach) {
+    if (!end.powerLaw || !end.lawBeyond || !(reach > 0)) return 0.0;
+    return end.lawBeyond(0, std::fmin(reach, end.shift));
+  };
+  const bool leftPlaced = placed(left), rightPlaced = placed(right);
+  if (leftPlaced && !rightPlaced) return left.beyond + fill(right, step - std::fmax(left.shift, 0.0));
+  if (rightPlaced && !leftPlaced) return right.beyond + fill(left, step - std::fmax(right.shift, 0.0));
+  if (!leftPlaced && !rightPlaced) return fill(left, step / 2) + fill(right, step / 2);
+  return left.beyond + right.beyond;
+}
 
 // One piece [lo, hi] of the range, lo < hi: the power-law pieces at its ends, then the panels.
 static Piece IntegratePiece(const FloatIntegrand& f, float lo, float hi, double tolerance) {
@@ -58,8 +81,7 @@ static Piece IntegratePiece(const FloatIntegrand& f, float lo, float hi, double 
     if (!end.integrable) return result;
     ends += end.piece;
     endsError += end.error;
-    (atLow ? result.beyondLo : result.beyondHi) = end.beyond;
-    (atLow ? result.lawLo : result.lawHi) = end.powerLaw;
+    (atLow ? result.endLo : result.endHi) = end;
     (atLow ? innerLo : innerHi) = end.inner;
   }
 
@@ -210,14 +232,9 @@ AdaptiveIntegral IntegrateAdaptively(const FloatIntegrand& f, float a, float b, 
       }
       pieces.push_back(piece);
     }
-    // Across a point of unbounded growth the power laws on either side fill the step, each
-    // from the singular point it places in it. Across a jump the step is its trapezoid: where
-    // in the step the jump lies no float can tell, and the trapezoid is off by at most half the
-    // jump times the step (a few parts in 1e8 of the range's scale), which is not counted.
-    for (size_t k = 0; k + 1 < pieces.size(); ++k) {
-      const bool powerLaws = pieces[k].lawHi || pieces[k + 1].lawLo;
-      sum += powerLaws ? pieces[k].beyondHi + pieces[k + 1].beyondLo : steps[k];
-    }
+    for (size_t k = 0; k + 1 < pieces.size(); ++k)
+      sum += AcrossTheStep(pieces[k].endHi, pieces[k + 1].endLo,
+                           double(ends[2 * k + 2]) - double(ends[2 * k + 1]), steps[k]);
     if (!unresolved) {
       result.value = sign * sum;
       result.settled = std::isfinite(sum) && error <= tolerance * std::fabs(sum);

@@ -20,10 +20,17 @@ constexpr double kPartOfRange = 1.0 / (1 << 20);
 constexpr double kMostOfRange = 1.0 / 64;
 // How far a value may lie from the fit through the others, in its logarithm.
 constexpr double kFitAgreement = 1e-6;
-// The least growth that counts as a power law. At a power of -1 the integral diverges; one
-// within the fit's reach of -1 cannot be told from that.
+// The least growth that counts as a power law. At a power of -1 or below the integral
+// diverges; nearer -1 the piece is ever more sensitive to the fitted power, and the fit's own
+// error says whether it is known.
 constexpr double kLeastGrowth = -0.05;
-constexpr double kDivergent = -0.98;
+constexpr double kDivergent = -1.0;
+// Where the end is not known well enough from the values at about kFloatsFromEnd floats or
+// kPartOfRange of the range (the curve's slope is not yet steep enough there for the power law
+// to hold), it is looked at again this many times nearer, while floats allow.
+constexpr double kCloserLook = 1.0 / (1 << 20);
+// An end piece known to this part of itself needs no closer look.
+constexpr double kWellKnownPiece = 1e-10;
 // A singular point beyond the end is placed by the fit to the precision of the values only
 // where it lies at least this part of the nearest point's distance away; closer, a power
 // that diverges leaves the piece to that precision unknown.
@@ -113,11 +120,14 @@ PowerLaw FitThroughFour(const std::array<double, kPoints>& distance,
 // range, 0) to d + shift, by the first three terms of the exponential: what is left out is at
 // most (c u)^3 / 6 of it. The part of the range between its end and a singular point inside it
 // belongs to the power law on the other side of that point.
-double PieceOf(const PowerLaw& law, double d) {
-  const double from = std::fmax(law.shift, 0.0), to = d + law.shift;
+double LawIntegral(const PowerLaw& law, double from, double to) {
   return std::exp(law.logC) *
          (PowerIntegral(law.p, from, to) + law.c * PowerIntegral(law.p + 1, from, to) +
           law.c * law.c / 2 * PowerIntegral(law.p + 2, from, to));
+}
+
+double PieceOf(const PowerLaw& law, double d) {
+  return LawIntegral(law, std::fmax(law.shift, 0.0), d + law.shift);
 }
 
 // A vertical tangent of the square-root kind with a slope of its own added (sqr(4-x)+x): the
@@ -247,6 +257,12 @@ bool ExamineRootSeriesEnd(const FloatIntegrand& f, float end, double direction, 
   if (!std::isfinite(pieceValue) || !std::isfinite(beyondValue) || !std::isfinite(error)) return false;
   result.piece = pieceValue;
   result.beyond = beyondValue;
+  result.shift = even.shift;
+  if (even.shift > 0) {
+    result.lawBeyond = [even](double t1, double t2) {
+      return even.Integral(std::fmax(even.shift - t2, 0.0), std::fmax(even.shift - t1, 0.0));
+    };
+  }
   result.error = error;
   result.powerLaw = true;
   result.inner = inner;
@@ -255,15 +271,13 @@ bool ExamineRootSeriesEnd(const FloatIntegrand& f, float end, double direction, 
 
 }  // namespace
 
-SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
+// The end examined from values at distances `first` / 4^k; `grew` tells whether they grow
+// towards the end.
+static SingularEnd ExamineEndFrom(const FloatIntegrand& f, float end, double direction, double first,
+                           bool& grew) {
   SingularEnd result;
   result.inner = end;
-  const double range = std::fabs(double(other) - double(end));
-  const double direction = other > end ? 1.0 : -1.0;
-  const double floatStep = std::fabs(double(std::nextafter(end, other)) - double(end));
-  const double first = std::fmax(kFloatsFromEnd * floatStep, kPartOfRange * range);
-  if (!(range > 0) || first > kMostOfRange * range) return result;
-
+  grew = false;
   std::array<float, kPoints> x{};
   std::array<double, kPoints> distance{}, logValue{};
   for (int k = 0; k < kPoints; ++k) {
@@ -279,6 +293,7 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
     logValue[k] = std::log(*v);
   }
   if (!(logValue[kPoints - 1] > logValue[0])) return result;  // no growth towards the end
+  grew = true;
 
   const PowerLaw law = FitThroughFour(distance, logValue, 0);
   if (!law.valid || std::fabs(law.LogAt(distance[4]) - logValue[4]) > kFitAgreement) {
@@ -304,16 +319,47 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
   const double cu = std::fabs(law.c) * (d + law.shift);
   result.error = (nearer.valid ? std::fabs(PieceOf(nearer, d) - result.piece) : INFINITY) +
                  std::fabs(result.piece) * cu * cu * cu / 6;
+  result.shift = law.shift;
   if (law.shift > 0) {
-    PowerLaw toEnd = law;
-    toEnd.shift = 0;
-    result.beyond = PieceOf(toEnd, law.shift);
+    result.beyond = LawIntegral(law, 0, law.shift);
+    result.lawBeyond = [law](double t1, double t2) {
+      return LawIntegral(law, std::fmax(law.shift - t2, 0.0), std::fmax(law.shift - t1, 0.0));
+    };
   }
   if (!std::isfinite(result.piece) || !std::isfinite(result.beyond)) {
     result.integrable = false;
     return result;
   }
   result.inner = x[0];
+  return result;
+}
+
+SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
+  const double range = std::fabs(double(other) - double(end));
+  const double direction = other > end ? 1.0 : -1.0;
+  const double floatStep = std::fabs(double(std::nextafter(end, other)) - double(end));
+  const double nearest = kFloatsFromEnd * floatStep;
+  double first = std::fmax(nearest, kPartOfRange * range);
+  if (!(range > 0) || first > kMostOfRange * range) {
+    SingularEnd smooth;
+    smooth.inner = end;
+    return smooth;
+  }
+  bool grew = false;
+  SingularEnd result = ExamineEndFrom(f, end, direction, first, grew);
+  // Near 0 floats reach far nearer the end than the first look: where the values grew but gave
+  // no power law, or one whose piece is not well known (x^0.0000001 from 0, whose slope passes
+  // 1 at 1e-7 and follows its power law only well inside that), look again nearer.
+  while (!result.failed && result.integrable && grew &&
+         (!result.powerLaw || !(result.error <= kWellKnownPiece * std::fabs(result.piece))) &&
+         first * kCloserLook >= nearest) {
+    first *= kCloserLook;
+    bool closerGrew = false;
+    const SingularEnd closer = ExamineEndFrom(f, end, direction, first, closerGrew);
+    if (closer.failed || !closer.integrable) return closer;
+    if (closer.powerLaw && (!result.powerLaw || closer.error < result.error)) result = closer;
+    grew = closerGrew;
+  }
   return result;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "expr/kronrod_panel.h"
 
@@ -17,6 +18,11 @@ struct SingularEnd {
   double piece = 0;        // the integral over the piece between the end and `inner`
   double error = 0;        // what `piece` may be off by
   double beyond = 0;       // the integral of the power law from its singular point to the end
+  // With a power law: how far beyond the end its singular point lies (at most 0 where it lies
+  // at the end or inside the range), and, where it lies beyond, the law's integral over the
+  // distances [t1, t2] beyond the end, 0 <= t1 <= t2 <= shift.
+  double shift = 0;
+  std::function<double(double t1, double t2)> lawBeyond;
 };
 
 // Looks at the integrand near `end` of the range [end, other] (either order). Five values at
@@ -30,8 +36,10 @@ struct SingularEnd {
 // (p < -0.05), the piece [0, d] is the integral of C u^p e^(c u) and `inner` lies at distance
 // d. Its error is its difference from the same fit through the four nearest values (the law is
 // taken far below them, where a power near -1 puts most of the piece). A power of -1 or below
-// (or, as the fit cannot tell it from -1, above -0.98) at the end itself is not integrable;
-// beyond the end it is, where the fit places that point. Anything else (a smooth end, a slower
+// at the end itself is not integrable; beyond the end it is, where the fit places that point.
+// Where the values grow but give no power law, or one whose piece is not known to 1e-10 of
+// itself (the curve's slope is not yet steep enough there), the end is looked at again 2^20
+// times nearer while floats allow (near 0 they reach to 1e-42: x^0.0000001 from 0). Anything else (a smooth end, a slower
 // growth) leaves the end to the panels. Where the power law does not hold because the curve's
 // own slope adds to a square root (sqr(4-x)+x: the integrand is u^(-1/2) times a series in
 // u^(1/2)), the first four terms of that series are fitted to values at d / 2^k, k < 9, with

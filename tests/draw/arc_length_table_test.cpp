@@ -173,8 +173,9 @@ TEST_F(ArcLengthTable, LinesOfEverySlope) {
 }
 
 // Ends where the slope grows without bound like a power of the distance: the last piece is
-// integrated from a fitted power law, whose own error counts. Slopes near 1/distance (x^0.012
-// from 0) cannot be told from it and read "无法计算".
+// integrated from a fitted power law, whose own error counts. Powers near -1 (x^0.012,
+// x^0.0000001 from 0, whose rise from 0 to 0.99999 lies below the smallest float) are fitted
+// where floats near 0 reach far enough in for the law to hold.
 TEST_F(ArcLengthTable, PowerLawEnds) {
   ExpectRight("y=x^0.021 on [0, 1]", LengthLine("x", "x^0.021", 0, 1), PowerLength(0.021L, 1));
   ExpectRight("y=x^0.03 on [0, 2]", LengthLine("x", "x^0.03", 0, 2), PowerLength(0.03L, 2));
@@ -183,16 +184,26 @@ TEST_F(ArcLengthTable, PowerLawEnds) {
   for (const char* m : {"0.5", "1", "3", "10"}) {
     for (const char* e : {"1.2", "1.5", "2"}) {
       const Real mm = std::stold(m), ee = std::stold(e);
-      ExpectRightOrRefused(std::string("y=x^0.03+") + m + "*x^" + e,
-                           LengthLine("x", std::string("x^0.03+") + m + "*x^" + e, 0, 2),
-                           PowerLength(0.03L, 2, [&](Real x) { return mm * ee * std::pow(x, ee - 1); }));
-      ExpectRightOrRefused(std::string("y=x^0.025+") + m + "*x^" + e,
-                           LengthLine("x", std::string("x^0.025+") + m + "*x^" + e, 0, 1),
-                           PowerLength(0.025L, 1, [&](Real x) { return mm * ee * std::pow(x, ee - 1); }));
+      ExpectRight(std::string("y=x^0.03+") + m + "*x^" + e,
+                  LengthLine("x", std::string("x^0.03+") + m + "*x^" + e, 0, 2),
+                  PowerLength(0.03L, 2, [&](Real x) { return mm * ee * std::pow(x, ee - 1); }));
+      ExpectRight(std::string("y=x^0.025+") + m + "*x^" + e,
+                  LengthLine("x", std::string("x^0.025+") + m + "*x^" + e, 0, 1),
+                  PowerLength(0.025L, 1, [&](Real x) { return mm * ee * std::pow(x, ee - 1); }));
     }
   }
-  ExpectRightOrRefused("y=x^0.012 on [0, 0.5]", LengthLine("x", "x^0.012", 0, 0.5f),
-                       PowerLength(0.012L, 0.5L));
+  ExpectRight("y=x^0.012 on [0, 0.5]", LengthLine("x", "x^0.012", 0, 0.5f), PowerLength(0.012L, 0.5L));
+  ExpectRight("y=x^0.001 on [0, 1]", LengthLine("x", "x^0.001", 0, 1), PowerLength(0.001L, 1));
+  ExpectRight("y=x^0.0000001 on [0, 1]", LengthLine("x", "x^0.0000001", 0, 1), PowerLength(0.0000001L, 1));
+  ExpectRight("y=1-x^0.0000001 on [0, 1]", LengthLine("x", "1-x^0.0000001", 0, 1),
+              PowerLength(0.0000001L, 1));
+  ExpectRight("y=x^0.0001+x on [0, 1]", LengthLine("x", "x^0.0001+x", 0, 1),
+              PowerLength(0.0001L, 1, [](Real) { return 1; }));
+  // A root's vertical tangent with a slope of its own, at 0: nearer in the root's term prevails.
+  ExpectRight("y=x^(1/3)+x on [0, 1]", LengthLine("x", "x^(1/3)+x", 0, 1),
+              PowerLength(1 / 3.0L, 1, [](Real) { return 1; }));
+  ExpectRight("y=x^(2/3)+x on [0, 1]", LengthLine("x", "x^(2/3)+x", 0, 1),
+              PowerLength(2 / 3.0L, 1, [](Real) { return 1; }));
 }
 
 // Corners anywhere in the range: the slope jumps at x = c, which no float need hold; the range
@@ -231,7 +242,7 @@ TEST_F(ArcLengthTable, VerticalTangentsInsideAndAtEnds) {
   ExpectRight("y=sqr(abs(x-2)) on [1, 3]", LengthLine("x", "sqr(abs(x-2))", 1, 3), 2 * rootLength);
   // y = sqrt|x - c| + m x, as x = c -+ t^2, y = t + m x on either side: the speed
   // sqrt(4 t^2 + (1 -+ 2 m t)^2) is smooth.
-  for (const char* c : {"1.7", "0.45", "2", "2.3", "-0.37"}) {
+  for (const char* c : {"1.7", "0.45", "2", "2.3", "-0.37", "0"}) {
     for (const char* m : {"0", "0.5", "(-2)", "1", "3"}) {
       const Real cc = std::stold(c), mm = std::stold(m[0] == '(' ? m + 1 : m);
       const float a = float(cc - 1), b = float(cc + 1.5L);
@@ -274,10 +285,6 @@ TEST_F(ArcLengthTable, StepsBetweenTheNodes) {
   const auto atnSlope = [](Real x) { return 1e8L / (1 + 1e16L * x * x); };
   ExpectRight("y=atn(100000000*x) on [-1, 2]", LengthLine("x", "atn(100000000*x)", -1, 2),
               Length(atnSlope, -1, 2, {-1e-6, -1e-8, 0, 1e-8, 1e-6}));
-  // The rise of x^0.0000001 from 0 lies nearer 0 than any float: the end's value 0 and the
-  // samples near 1 show it, and no integration reaches it.
-  ExpectRightOrRefused("y=x^0.0000001 on [0, 1]", LengthLine("x", "x^0.0000001", 0, 1),
-                       PowerLength(0.0000001L, 1));
 }
 
 // The slope of a * exp(-1000 * (x - c)^2): a bump about 0.03 wide.

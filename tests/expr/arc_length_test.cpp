@@ -150,7 +150,8 @@ TEST(IntegrateExpression, FailedValues) {
 
 // What cannot be integrated to the tolerance is not settled, without a message: an integrand
 // that jumps about at random, a pole inside the range (no value fails: 1/0 is 1/0.00001
-// outside the calculator), ends that grow like 1/distance, and a tolerance that is no number.
+// outside the calculator), ends that grow like 1/distance or faster, and a tolerance that is no
+// number.
 TEST(IntegrateExpression, WhatCannotBeEstablishedIsNotSettled) {
   struct Case {
     const char* name;
@@ -163,6 +164,8 @@ TEST(IntegrateExpression, WhatCannotBeEstablishedIsNotSettled) {
       {"a pole inside", "1/(x-0.3)^2", 0, 1, kSevenDigitTolerance},
       {"y = tan(x) over its pole", CartesianIntegrand("tan(x)"), 0, 3, kSevenDigitTolerance},
       {"y = log(x) from 0", CartesianIntegrand("log(x)"), 0, 1, kSevenDigitTolerance},
+      {"y = x^(-0.01) from 0: a power just below -1", CartesianIntegrand("x^(-0.01)"), 0, 1,
+       kSevenDigitTolerance},
       {"1/distance at the upper end", "1/(1-x)", 0, 1, kSevenDigitTolerance},
       {"no tolerance", "x", 0, 1, std::numeric_limits<double>::quiet_NaN()},
   };
@@ -258,4 +261,29 @@ TEST(IntegrateExpression, AJumpBesideTheNodesIsSeen) {
   EXPECT_TRUE(settled);
   EXPECT_NEAR(integral, exact, 2e-8 * exact);
   EXPECT_TRUE(rec.recorder.messages.empty());
+}
+
+// Beside a split at a point of unbounded growth the other side may only rise steeply: its fitted
+// law places a singular point far past the split, inside the first piece, and must not count
+// what that piece has integrated. 1/sqrt(1-x) up to 1, then 1/sqrt(x-1+s); and two steep but
+// finite sides.
+TEST(IntegrateExpression, AStepBesideAPointOfUnboundedGrowthIsCountedOnce) {
+  auto rise = [](double s) { return 2 * (std::sqrt(1 + s) - std::sqrt(s)); };
+  const struct {
+    std::string integrand;
+    double exact;
+  } cases[] = {
+      {"(1-int(x))*abs(1-x)^(-0.5)+int(x)*abs(x-1+0.001)^(-0.5)", 2 + rise(0.001)},
+      {"(1-int(x))*abs(1-x)^(-0.5)+int(x)*abs(x-1+0.0001)^(-0.5)", 2 + rise(0.0001)},
+      {"(1-int(x))*abs(1-x+0.0001)^(-0.5)+int(x)*abs(x-1+0.001)^(-0.5)", rise(0.0001) + rise(0.001)},
+  };
+  for (const auto& c : cases) {
+    ScopedMessageRecorder rec;
+    bool failed = true, settled = false;
+    const double integral = IntegrateExpression(0, 2, kSevenDigitTolerance, c.integrand, 1, &failed, &settled);
+    EXPECT_FALSE(failed) << c.integrand;
+    EXPECT_TRUE(settled) << c.integrand;
+    EXPECT_NEAR(integral, c.exact, 2e-8 * c.exact) << c.integrand;
+    EXPECT_TRUE(rec.recorder.messages.empty());
+  }
 }
