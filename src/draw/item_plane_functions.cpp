@@ -10,6 +10,8 @@
 #include "draw/safe_evaluate.h"
 #include "expr/arc_length.h"
 #include "expr/derivative_text.h"
+#include "expr/function_table.h"
+#include "expr/interval_evaluation.h"
 #include "graph/coordinate_mapping.h"
 #include "graph/graph_item.h"
 
@@ -67,7 +69,7 @@ bool ItemPlaneFunctions::PrepareSecond() {
   return ParseDerivative(dq_, pdq_);
 }
 
-std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, float second) {
+VarValues ItemPlaneFunctions::VariablesAt(float position, float second) const {
   VarValues vars;
   if (item_.FunForm == FormKind::Parametric) {
     vars.U = position;
@@ -80,6 +82,11 @@ std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, f
     vars.Y = second;
   }
   if (animated_) vars.T = t_;
+  return vars;
+}
+
+std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, float second) {
+  const VarValues vars = VariablesAt(position, second);
   const PostfixProgram* program = nullptr;
   switch (fn) {
     case PlaneFn::ExpressY: program = &expressY_; break;
@@ -116,6 +123,26 @@ std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {
     if (polar) return CurvePoint{*second * std::cos(*first), *second * std::sin(*first)};
     return CurvePoint{*first, *second};
   };
+  // Boxes of the same curve over parameter intervals, from enclosures of the same programs.
+  const CurveBoxOver boxOver = [this, polar](float from, float to) -> std::optional<CurveBox> {
+    const uint64_t work = kEnclosureWorkPerInstruction *
+                          (std::max<uint64_t>(expressY_.Length(), 1) +
+                           std::max<uint64_t>(expressZ_.Length(), 1));
+    if (!budget_.Spend(work)) return std::nullopt;
+    VariableBox box = PointBox(VariablesAt(0, 0));
+    const int position = item_.FunForm == FormKind::Parametric ? VariableIndex('U')
+                         : polar                               ? VariableIndex('A')
+                                                               : VariableIndex('X');
+    box[size_t(position)] = Interval{double(from), double(to)};
+    const std::optional<Interval> first = EncloseValues(expressY_, false, box);
+    const std::optional<Interval> second = first ? EncloseValues(expressZ_, false, box) : std::nullopt;
+    if (!first || !second) return std::nullopt;
+    if (!polar) return CurveBox{*first, *second};
+    const std::optional<Interval> x = EncloseProduct(*second, EncloseCosine(*first));
+    const std::optional<Interval> y = EncloseProduct(*second, EncloseSine(*first));
+    if (!x || !y) return std::nullopt;
+    return CurveBox{*x, *y};
+  };
   std::vector<float> samples;
   if (item_.StepV > 0 && item_.StepV <= kMaxSegments) {
     const float step = StepSize(item_.MinV, item_.MaxV, item_.StepV);
@@ -125,7 +152,7 @@ std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {
   bool failed = false, settled = false;
   const double length =
       IntegrateArcLength(from, to, kSevenDigitTolerance, integrand, kind, curve, samples, &failed,
-                         &settled, [this](uint64_t work) { return budget_.Spend(work); });
+                         &settled, [this](uint64_t work) { return budget_.Spend(work); }, boxOver);
   if (failed || !settled) return std::nullopt;
   return length;
 }

@@ -15,6 +15,10 @@ namespace curvanta {
 
 class GraphItem;
 
+// The work of enclosing a program's values over an interval, per instruction of the program:
+// its interval operations each take a few times what the operation on one value takes.
+inline constexpr uint64_t kEnclosureWorkPerInstruction = 4;
+
 class ItemPlaneFunctions : public PlaneAnalysisFunctions {
  public:
   // t is bound to T for an animated item (GraphType 9) and ignored otherwise. The
@@ -33,6 +37,8 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   const std::string& D1z() const { return d1z_; }
 
  private:
+  // The variables of an evaluation at a parameter value (and the second variable's value).
+  VarValues VariablesAt(float position, float second) const;
   // Converts a text with the drawing's evaluator; false after its syntax box.
   bool Parse(const std::string& text, PostfixProgram& program);
   // The same for a derivative text, whose empty form means too long to be formed.

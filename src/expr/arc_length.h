@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "expr/curve_points.h"
+
 namespace curvanta {
 
 // Integrand kinds: which variable the integrand's x binds.
@@ -39,13 +41,6 @@ inline constexpr double kSevenDigitTolerance = 1.25e-8;
 double IntegrateExpression(float a, float b, double eps, const std::string& sExpression,
                            int32_t kind, bool* anyFailed = nullptr, bool* settled = nullptr);
 
-// A point of a curve in the plane.
-struct CurvePoint {
-  double x = 0, y = 0;
-};
-// The point of the curve at a parameter value, nothing where it cannot be evaluated.
-using CurveAt = std::function<std::optional<CurvePoint>(float)>;
-
 // The arc length of a curve from a to b: the integral of its integrand as IntegrateExpression
 // takes it, never below the polyline through the curve's own points, at `samples` (those
 // strictly inside the range) and at a and b where they can be evaluated. Where the integral
@@ -57,10 +52,19 @@ using CurveAt = std::function<std::optional<CurvePoint>(float)>;
 // Where `spend` is given, each integrand value first asks it for the work it costs (the
 // integrand program's length in instructions); once it refuses, the integration stops there,
 // unsettled, with no value failed and nothing shown.
+// Where `boxOver` is given, a feature narrower than the points (a spike every value evaluated
+// misses) is looked for over the whole range first, from bounds on the curve
+// (FindHiddenFeatures): the points found that lengthen the polyline by more than eps of it
+// join the curve's points, and the polyline through them holds the integral up as above.
+// Where the search was complete and the points found lie between a few pairs of samples only
+// (narrow features), and the panels cannot settle a stretch at or beside one (the floats there
+// are too coarse for panels as narrow as the feature's turns), the stretch is split at its
+// points and, between neighbouring points, the integrand summed over every float
+// (IntegrateOverEveryFloat), each such piece within a sixteenth of the tolerance.
 using SpendWork = std::function<bool(uint64_t work)>;
 double IntegrateArcLength(float a, float b, double eps, const std::string& sIntegrand, int32_t kind,
                           const CurveAt& curve, const std::vector<float>& samples,
                           bool* anyFailed = nullptr, bool* settled = nullptr,
-                          const SpendWork& spend = {});
+                          const SpendWork& spend = {}, const CurveBoxOver& boxOver = {});
 
 }  // namespace curvanta

@@ -72,6 +72,10 @@ class PostfixProgram {
     uint32_t arg = 0;    // a variable, function or bad-token index
     double value = 0;    // a constant
   };
+  // The token list with constant and variable operands fused (the row code): every
+  // operation of the text in its order, for analyses of the program such as enclosures of its
+  // values (interval_evaluation.h). Empty for an empty text.
+  const std::vector<Instr>& RowCode() const { return rowCode_; }
 
  private:
   // The program for single points, from the token list: constants folded, common shapes as

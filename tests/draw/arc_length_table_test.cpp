@@ -319,4 +319,71 @@ TEST_F(ArcLengthTable, TheDrawingReadsTheSameLengths) {
   }
 }
 
+// The slope of a * exp(-1000 * (x - c)^2): a bump about 0.03 wide.
+Real BumpSlope(Real a, Real c, Real x) {
+  return -2000 * a * (x - c) * std::exp(-1000 * (x - c) * (x - c));
+}
+
+// Ordinary curves, whose boxes are wide by the dependency of their terms (x*sin(x) bounds
+// x and sin(x) apart), keep their lengths beside the search for hidden features.
+TEST_F(ArcLengthTable, OrdinaryCurvesKeepTheirLengths) {
+  const auto slope = [](Real x) { return std::sin(x) + x * std::cos(x) + x / 5; };
+  for (int segments : {200, 10000}) {
+    ExpectRight("y=x*sin(x)+x^2/10 on [0, 100], " + std::to_string(segments) + " segments",
+                LengthLine("x", "x*sin(x)+x^2/10", 0, 100, segments), Length(slope, 0, 100));
+  }
+}
+
+// Features narrower than the samples, between them and the integration's nodes, where every
+// value evaluated there underflows to exactly 0: each is looked for over the whole range with
+// bounds on the curve, and the length reads the curve's, never that of the flat parts.
+TEST_F(ArcLengthTable, FeaturesNarrowerThanTheSamples) {
+  const auto bump = [](Real x) { return BumpSlope(5, 123.4L, x); };
+  const double bumpLength = Length(bump, 0, 1000, {123.3, 123.4, 123.5});
+  for (int segments : {200, 10000}) {
+    ExpectRight("y=5*exp(-1000*(x-123.4)^2) on [0, 1000], " + std::to_string(segments) +
+                    " segments",
+                LengthLine("x", "5*exp(-1000*(x-123.4)^2)", 0, 1000, segments), bumpLength);
+  }
+  // A bump and a dip between the same two samples: a box over them is as far above the chord
+  // as below it.
+  const auto pair = [](Real x) { return BumpSlope(5, 123.4L, x) + BumpSlope(-5, 124.1L, x); };
+  ExpectRight("y=5*exp(-1000*(x-123.4)^2)-5*exp(-1000*(x-124.1)^2) on [0, 1000]",
+              LengthLine("x", "5*exp(-1000*(x-123.4)^2)-5*exp(-1000*(x-124.1)^2)", 0, 1000),
+              Length(pair, 0, 1000, {123.3, 123.4, 123.5, 124, 124.1, 124.2}));
+  // On a sloping line, whose boxes stand off its chords wherever it runs.
+  const auto sloped = [](Real x) { return 0.1L + BumpSlope(5, 123.4L, x); };
+  ExpectRight("y=x/10+5*exp(-1000*(x-123.4)^2) on [0, 1000]",
+              LengthLine("x", "x/10+5*exp(-1000*(x-123.4)^2)", 0, 1000),
+              Length(sloped, 0, 1000, {123.3, 123.4, 123.5}));
+  // Two bumps far apart, in different stretches.
+  const auto two = [](Real x) { return BumpSlope(5, 123.4L, x) + BumpSlope(3, 611.7L, x); };
+  ExpectRight("y=5*exp(-1000*(x-123.4)^2)+3*exp(-1000*(x-611.7)^2) on [0, 1000]",
+              LengthLine("x", "5*exp(-1000*(x-123.4)^2)+3*exp(-1000*(x-611.7)^2)", 0, 1000),
+              Length(two, 0, 1000, {123.3, 123.4, 123.5, 611.6, 611.7, 611.8}));
+
+  // r = 1 + 5 exp(-1000 (a-2)^2): the length is the integral of sqrt(r^2 + r'^2).
+  const auto polarSpeed = [](Real a) {
+    const Real r = 1 + 5 * std::exp(-1000 * (a - 2) * (a - 2)), dr = BumpSlope(5, 2, a);
+    return std::sqrt(r * r + dr * dr);
+  };
+  Real polar = 0;
+  const Real polarBreaks[] = {0, 1.9L, 2, 2.1L, 6.283185L};
+  for (int k = 0; k < 4; ++k) polar += Integrate(polarSpeed, polarBreaks[k], polarBreaks[k + 1]);
+  // At 7 segments the nearest sample is 0.2 away, where r is 1 to the last digit.
+  for (int segments : {7, 200}) {
+    ExpectRight("r=1+5*exp(-1000*(a-2)^2) on [0, 6.283185], " + std::to_string(segments) +
+                    " segments",
+                LengthLine("a", "1+5*exp(-1000*(a-2)^2)", 0, 6.283185f, segments,
+                           FormKind::Explicit, CoordKind::Polar),
+                double(polar));
+  }
+
+  // x = 2u, y = 4 exp(-1000 (u-77.37)^2) on [0, 200]: the samples fall on whole u.
+  const auto parametricSlope = [](Real x) { return BumpSlope(4, 77.37L, x / 2) / 2; };
+  ExpectRight("x=2*u, y=4*exp(-1000*(u-77.37)^2) on [0, 200]",
+              LengthLine("2*u", "4*exp(-1000*(u-77.37)^2)", 0, 200, 200, FormKind::Parametric),
+              Length(parametricSlope, 0, 400, {154.4, 154.74, 155.08}));
+}
+
 }  // namespace

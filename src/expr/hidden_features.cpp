@@ -1,0 +1,132 @@
+// Best-first bisection of the stretches between a curve's points by the bound its boxes put
+// on how much a point inside could lengthen the polyline.
+#include "expr/hidden_features.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace curvanta {
+
+namespace {
+
+// Points of a curve lie within the float range, so the squares cannot overflow a double.
+double Distance(const CurvePoint& a, const CurvePoint& b) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// How much the polyline from a to c lengthens through m.
+double Gain(const CurvePoint& a, const CurvePoint& m, const CurvePoint& c) {
+  return Distance(a, m) + Distance(m, c) - Distance(a, c);
+}
+
+// The most any point of the box lengthens the polyline from a to c: the gain is convex in
+// the point, so its largest value over the box is at a corner.
+double GainBound(const CurvePoint& a, const CurveBox& box, const CurvePoint& c) {
+  double most = 0;
+  for (const double x : {box.x.lo, box.x.hi})
+    for (const double y : {box.y.lo, box.y.hi})
+      most = std::max(most, Distance(a, CurvePoint{x, y}) + Distance(CurvePoint{x, y}, c));
+  return std::max(0.0, most - Distance(a, c));
+}
+
+// A half whose bound is at most this part of its piece's is not searched further: the box of
+// a smooth piece stands off its chord in proportion to its width, so halving it halves the
+// bound, while a feature hidden in it keeps its bound (or raises it) as the pieces narrow.
+constexpr double kSmoothShrink = 0.6;
+
+// A parameter interval to search, with the curve's points at its ends.
+struct Piece {
+  double bound = 0;
+  float from = 0, to = 0;
+  CurvePoint a, c;
+  int parent = -1;  // the middle point (index into the evaluated ones) it was cut at
+  bool operator<(const Piece& other) const { return bound < other.bound; }
+};
+
+struct Middle {
+  FoundPoint found;
+  int parent = -1;
+  bool kept = false;
+};
+
+}  // namespace
+
+std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
+                                           const std::vector<std::optional<CurvePoint>>& points,
+                                           const CurveAt& curve, const CurveBoxOver& boxOver,
+                                           double threshold, bool* complete) {
+  std::vector<FoundPoint> found;
+  if (complete) *complete = false;
+  if (!boxOver || !curve || at.size() < 2 || points.size() != at.size()) return found;
+  int boxesLeft = kBoxesInAll;
+  bool allSearched = true;
+  // The first box of every stretch, and the stretches worth a search by their bound.
+  std::vector<Piece> stretches;
+  for (size_t k = 0; k + 1 < at.size(); ++k) {
+    if (!points[k] || !points[k + 1] || !(at[k] < at[k + 1])) continue;
+    if (boxesLeft <= 0) {
+      allSearched = false;
+      break;
+    }
+    --boxesLeft;
+    const std::optional<CurveBox> box = boxOver(at[k], at[k + 1]);
+    if (!box) continue;
+    Piece piece{0, at[k], at[k + 1], *points[k], *points[k + 1], -1};
+    piece.bound = GainBound(piece.a, *box, piece.c);
+    if (piece.bound > threshold) stretches.push_back(piece);
+  }
+  std::stable_sort(stretches.begin(), stretches.end(),
+                   [](const Piece& p, const Piece& q) { return p.bound > q.bound; });
+
+  // The pieces of one stretch as a heap on their bound, and the middles evaluated in it.
+  std::vector<Piece> pieces;
+  std::vector<Middle> middles;
+  for (const Piece& stretch : stretches) {
+    if (boxesLeft <= 0) {
+      allSearched = false;
+      break;
+    }
+    int boxesHere = 1;
+    middles.clear();
+    pieces.assign(1, stretch);
+    while (!pieces.empty() && boxesHere < kBoxesPerStretch && boxesLeft > 0) {
+      std::pop_heap(pieces.begin(), pieces.end());
+      const Piece piece = pieces.back();
+      pieces.pop_back();
+      const float mid = static_cast<float>((double(piece.from) + double(piece.to)) / 2);
+      if (!(mid > piece.from && mid < piece.to)) continue;
+      const std::optional<CurvePoint> m = curve(mid);
+      if (!m) continue;
+      const int index = int(middles.size());
+      middles.push_back(Middle{FoundPoint{mid, *m}, piece.parent, false});
+      if (Gain(piece.a, *m, piece.c) > threshold) {
+        // Kept with the middles it was measured between.
+        for (int k = index; k >= 0 && !middles[size_t(k)].kept; k = middles[size_t(k)].parent)
+          middles[size_t(k)].kept = true;
+      }
+      for (const Piece half : {Piece{0, piece.from, mid, piece.a, *m, index},
+                               Piece{0, mid, piece.to, *m, piece.c, index}}) {
+        if (boxesHere >= kBoxesPerStretch || boxesLeft <= 0) break;
+        ++boxesHere;
+        --boxesLeft;
+        const std::optional<CurveBox> box = boxOver(half.from, half.to);
+        if (!box) continue;
+        Piece bounded = half;
+        bounded.bound = GainBound(half.a, *box, half.c);
+        if (bounded.bound > threshold && bounded.bound > kSmoothShrink * piece.bound) {
+          pieces.push_back(bounded);
+          std::push_heap(pieces.begin(), pieces.end());
+        }
+      }
+    }
+    for (const Middle& middle : middles)
+      if (middle.kept) found.push_back(middle.found);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const FoundPoint& p, const FoundPoint& q) { return p.at < q.at; });
+  if (complete) *complete = allSearched;
+  return found;
+}
+
+}  // namespace curvanta
