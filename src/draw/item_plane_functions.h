@@ -16,8 +16,9 @@ namespace curvanta {
 class GraphItem;
 
 // The work of enclosing a program's values over an interval, per instruction of the program:
-// its interval operations each take a few times what the operation on one value takes.
-inline constexpr uint64_t kEnclosureWorkPerInstruction = 4;
+// its interval operations each take several times what the operation on one value takes
+// (measured 4.5 to 8 times, with the call's own cost, for sin(x) and x*sin(x)+x^2/10).
+inline constexpr uint64_t kEnclosureWorkPerInstruction = 8;
 
 class ItemPlaneFunctions : public PlaneAnalysisFunctions {
  public:
