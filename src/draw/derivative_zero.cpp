@@ -189,6 +189,7 @@ SideSign SignBeside(const UnroundedFunction& g, const UnroundedFunction& lower, 
       // and the zero may lie anywhere that near x.
       if (sign != 0 && now != sign) side.unsettled = farthestDoubt = previousCounted;
       sign = now;
+      side.decidedBy = position;
       previousCounted = distance;
       side.unsettled = farthestDoubt;
     } else {

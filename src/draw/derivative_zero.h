@@ -45,6 +45,7 @@ struct SideSign {
   // sign: the zero may lie anywhere that near x (a pole of the function there is for the
   // test of the value the sides close on to see).
   double unsettled = 0;
+  float decidedBy = 0;  // where the value that gave the sign was taken
 };
 SideSign SignBeside(const UnroundedFunction& g, const UnroundedFunction& lower, float x,
                     float limit, double reach, double scale);

@@ -85,20 +85,33 @@ VarValues ItemPlaneFunctions::VariablesAt(float position, float second) const {
   return vars;
 }
 
-std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, float second) {
-  const VarValues vars = VariablesAt(position, second);
-  const PostfixProgram* program = nullptr;
+const PostfixProgram& ItemPlaneFunctions::ProgramOf(PlaneFn fn) const {
   switch (fn) {
-    case PlaneFn::ExpressY: program = &expressY_; break;
-    case PlaneFn::ExpressZ: program = &expressZ_; break;
-    case PlaneFn::D1y: program = &pd1y_; break;
-    case PlaneFn::D1z: program = &pd1z_; break;
-    case PlaneFn::D2z: program = &pd2z_; break;
-    case PlaneFn::Dq: program = &pdq_; break;
+    case PlaneFn::ExpressY: return expressY_;
+    case PlaneFn::ExpressZ: return expressZ_;
+    case PlaneFn::D1y: return pd1y_;
+    case PlaneFn::D1z: return pd1z_;
+    case PlaneFn::D2z: return pd2z_;
+    case PlaneFn::Dq: break;
   }
+  return pdq_;
+}
+
+std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, float second) {
+  const PostfixProgram& program = ProgramOf(fn);
   // Every evaluation costs at least its call.
-  if (!budget_.Spend(std::max<uint64_t>(program->Length(), 1))) return std::nullopt;
-  return SafeEvaluateUnrounded(*program, vars);
+  if (!budget_.Spend(std::max<uint64_t>(program.Length(), 1))) return std::nullopt;
+  return SafeEvaluateUnrounded(program, VariablesAt(position, second));
+}
+
+bool ItemPlaneFunctions::SignIsRoundingNoise(PlaneFn fn, float position, float second) {
+  const PostfixProgram& program = ProgramOf(fn);
+  // Without the work to bound it, the sign is not known to stand above the rounding.
+  if (!budget_.Spend(kEnclosureWorkPerInstruction * std::max<uint64_t>(program.Length(), 1)))
+    return true;
+  const std::optional<Interval> bounds =
+      EncloseValues(program, false, PointBox(VariablesAt(position, second)));
+  return bounds && bounds->lo <= 0 && bounds->hi >= 0;
 }
 
 std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {

@@ -32,6 +32,7 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   bool PrepareSecond() override;
   bool RanOutOfWork() const override { return budget_.RanOut(); }
   std::optional<double> Evaluate(PlaneFn fn, float position, float second) override;
+  bool SignIsRoundingNoise(PlaneFn fn, float position, float second) override;
   std::optional<double> ArcLength(float from, float to) override;
 
   const std::string& D1y() const { return d1y_; }
@@ -40,6 +41,7 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
  private:
   // The variables of an evaluation at a parameter value (and the second variable's value).
   VarValues VariablesAt(float position, float second) const;
+  const PostfixProgram& ProgramOf(PlaneFn fn) const;
   // Converts a text with the drawing's evaluator; false after its syntax box.
   bool Parse(const std::string& text, PostfixProgram& program);
   // The same for a derivative text, whose empty form means too long to be formed.

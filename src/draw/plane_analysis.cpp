@@ -206,6 +206,25 @@ class Analysis {
   // function has a pole, a logarithm's end or a jump there. Where the derivative is zero on
   // a run of floats, the middle of the run stands for the zero. A coordinate within its own
   // uncertainty of 0 is 0.
+  // Whether a side's sign stands above the rounding of the derivative's evaluation: the
+  // first value, from the one that decided it outward at doubling distances up to the limit,
+  // whose bounds (every value its evaluation could give, rounding included) leave out 0 has
+  // that sign. The terms of an identity cancel to noise that may look smooth over a few floats
+  // (sin(3*x)-3*sin(x)+4*sin(x)^3): its bounds hold 0 everywhere. Where the derivative itself
+  // cancels near a turn ((1-cos(x))/x^2 at 0), the sign shows farther out.
+  bool SignStandsAboveRounding(PlaneFn fn, float second, float x, const SideSign& side,
+                               float limit) {
+    const double span = std::fabs(double(limit) - double(x));
+    for (double distance = std::fabs(double(side.decidedBy) - double(x));
+         distance > 0 && distance <= span; distance *= 2) {
+      const float position = PositionToward(x, distance, limit);
+      const std::optional<double> v = f_.Evaluate(fn, position, second);
+      if (!v || *v == 0 || f_.SignIsRoundingNoise(fn, position, second)) continue;
+      return (*v > 0 ? 1 : -1) == side.sign;
+    }
+    return false;
+  }
+
   struct Turn {
     float x = 0;
     int before = 0, after = 0;
@@ -223,6 +242,9 @@ class Analysis {
     turn.before = before.sign;
     turn.after = after.sign;
     if (turn.before == 0 || turn.after == 0 || turn.before == turn.after) return std::nullopt;
+    if (!SignStandsAboveRounding(fn, c.y, turn.x, before, lo) ||
+        !SignStandsAboveRounding(fn, c.y, turn.x, after, hi))
+      return std::nullopt;
     const std::optional<ValueAtPoint> value =
         ValueClosedOn(Unrounded(PlaneFn::ExpressZ, second), turn.x, lo, hi, reach);
     if (!value) return std::nullopt;
@@ -253,6 +275,7 @@ class Analysis {
     ListedOnce listed(o_.boxMinX, o_.boxMaxX);
     for (const Crossing& c : crossings) {
       const std::optional<Turn> turn = TurnAt(c, PlaneFn::D1z, c.y, lo, hi);
+      if (f_.RanOutOfWork()) break;  // a turn examined in part is not listed
       if (!turn || !listed.IsNew(turn->x)) continue;
       if (o_.showMax && turn->before > 0) {
         ops_.push_back(MarkerOp(turn->x, turn->value, o_.maxLook));
@@ -403,8 +426,14 @@ class Analysis {
       if (m) {
         if (*m == 0) m = 0.0000001f;
         const float n = static_cast<float>(-1.0 / double(*m));
-        r_.Slope(n);
-        angle = std::atan(double(n));
+        if (std::isfinite(n)) {
+          r_.Slope(n);
+          angle = std::atan(double(n));
+        } else {
+          // A slope so near 0 (exp(-x^2) at 10) that the normal's is beyond a float: vertical.
+          r_.SlopeInfinite();
+          angle = std::acos(0.0);
+        }
       } else {
         r_.Slope(0.0f);  // a vertical tangent has a horizontal normal
       }
@@ -424,6 +453,7 @@ class Analysis {
     ListedOnce listed(o_.boxMinX, o_.boxMaxX);
     for (const Crossing& c : crossings) {
       const std::optional<Turn> turn = TurnAt(c, PlaneFn::D2z, 0, lo, hi);
+      if (f_.RanOutOfWork()) break;  // a turn examined in part is not listed
       if (!turn || !listed.IsNew(turn->x)) continue;
       ops_.push_back(MarkerOp(turn->x, turn->value, o_.guaiLook));
       r_.Inflection(turn->x, turn->value);

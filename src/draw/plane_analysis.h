@@ -40,6 +40,12 @@ class PlaneAnalysisFunctions {
   // gave no finite value. The value is the engine's own, in double precision, before the
   // rounding to single that drawing applies.
   virtual std::optional<double> Evaluate(PlaneFn fn, float position, float second) = 0;
+  // Whether the sign of Evaluate's value there is lost in its rounding: bounds on every value
+  // the evaluation could give there, rounding included, hold 0 (an identity such as
+  // sin(3*x)-3*sin(x)+4*sin(x)^3, whose terms cancel). False where no bounds can be had.
+  virtual bool SignIsRoundingNoise(PlaneFn /*fn*/, float /*position*/, float /*second*/) {
+    return false;
+  }
   // The arc length between two positions, right to the seven digits the report prints;
   // nothing when any integrand value failed or the length cannot be established (infinite,
   // or beyond what the integration resolves).

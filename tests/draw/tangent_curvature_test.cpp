@@ -81,6 +81,17 @@ TEST_F(TangentCurvatureTest, AVerticalTangentReadsInfinityAndHasNoCircle) {
   EXPECT_EQ(lines, 2);  // the tangent and the normal; no circle
 }
 
+// y = exp(-x^2) at -10 and 10: the slope 20 e^-100 is a float, but the normal's, -1 over it,
+// lies beyond the float range: the normal is vertical to the last digit and reads "∞".
+TEST_F(TangentCurvatureTest, ANormalSteeperThanAnyFloatReadsInfinity) {
+  const std::string text = Report("exp(-x^2)", -40, 40, {-10, 10});
+  const std::string normals = text.substr(text.find("  法线："), text.find("    曲率圆：") - text.find("  法线："));
+  EXPECT_EQ(normals.find("Inf"), std::string::npos) << text;
+  size_t count = 0;
+  for (size_t at = normals.find("斜率： ∞"); at != std::string::npos; at = normals.find("斜率： ∞", at + 1)) ++count;
+  EXPECT_EQ(count, 2u) << text;
+}
+
 // y = sin(2x)/x at 0, where 0/0 divides by 0.00001 and gives 0: the sides close on y = 2,
 // slope 0, y'' = -8/3, so the curvature is 8/3, the radius 3/8 and the centre (0, 2 - 3/8).
 TEST_F(TangentCurvatureTest, AHoleTakesTheValuesItsSidesCloseOn) {

@@ -84,6 +84,18 @@ TEST_F(TurningPointsTest, RoundingNoiseIsNoTurn) {
       {"(exp(x)-1)/x", -2, 2, {}, {}, {}},
   };
   ExpectListed(rows);
+  // Identities whose terms cancel to noise that may look smooth over a few floats: zero, or
+  // monotone (sin(x)-x+x^3/6 is about x^5/120; its second derivative x-sin(x), about x^3/6,
+  // lies below the rounding of sin(x) half a segment from 0, so even its inflection point at
+  // 0 cannot be told).
+  const std::vector<Row> identities = {
+      {"sin(3*x)-3*sin(x)+4*sin(x)^3", -0.000001f, 0.000001f, {}, {}, {}},
+      {"sin(x)-x+x^3/6", -0.000001f, 0.000001f, {}, {}, {}},
+      {"sinh(x)/cosh(x)-tanh(x)", -100, 100, {}, {}, {}},
+      {"exp(log(x))-x", 0.1f, 10, {}, {}, {}},
+  };
+  ExpectListed(identities, {200, 9999, 10000});
+  ExpectListed({{"tan(x)-sin(x)/cos(x)", -5, 5, {}, {}, {}}}, {9999});
 }
 
 // At 200 segments. A removable hole is no break: the turn there is listed once, at its true abscissa and at the
