@@ -165,29 +165,36 @@ TEST_F(ReportWorkTest, NoiseDerivativesAreDismissedWithinTheAllowance) {
 // Cut short anywhere, the report lists only points the whole run lists, none after the
 // place the work ran out, and says so; with enough work it is the whole report.
 TEST_F(ReportWorkTest, ACutReportListsOnlyWhatItExamined) {
-  auto item = TurningPointsFunction("sin(x)+x/10", 0, 40, 2000);
-  ASSERT_TRUE(item->GetPoints());
-  const Examined whole = ExamineSampled(*item, kUnlimitedWork);
-  ASSERT_EQ(whole.text.find(report_text::kWorkRanOut), std::string::npos);
-  EXPECT_EQ(ExamineSampled(*item, whole.work).text, whole.text);
-  for (uint64_t part : {uint64_t(0), whole.work / 5, whole.work / 2, whole.work * 9 / 10,
-                        whole.work - 1}) {
-    SCOPED_TRACE(part);
-    const std::string cut = ExamineSampled(*item, part).text;
-    const std::string note = std::string(report_text::kWorkRanOut) + "\r\n";
-    ASSERT_GE(cut.size(), note.size());
-    EXPECT_EQ(cut.substr(cut.size() - note.size()), note) << cut;
-    // Every listed line stands in the whole report, in the same order.
-    size_t from = 0;
-    for (size_t at = 0; at < cut.size() - note.size();) {
-      const size_t end = cut.find("\r\n", at) + 2;
-      const std::string line = cut.substr(at, end - at);
-      if (line != "\r\n") {
-        const size_t found = whole.text.find(line, from);
-        EXPECT_NE(found, std::string::npos) << line;
-        if (found != std::string::npos) from = found + line.size();
+  // cos(x) is cut in many places, inside the examinations of its inflection points too, whose
+  // y prints 0 only once the spread of the function about them is known.
+  const std::pair<const char*, uint64_t> curves[] = {{"sin(x)+x/10", 5}, {"cos(x)", 97}};
+  for (const auto& [y, cuts] : curves) {
+    SCOPED_TRACE(y);
+    auto item = TurningPointsFunction(y, 0, 40, 2000);
+    ASSERT_TRUE(item->GetPoints());
+    const Examined whole = ExamineSampled(*item, kUnlimitedWork);
+    ASSERT_EQ(whole.text.find(report_text::kWorkRanOut), std::string::npos);
+    EXPECT_EQ(ExamineSampled(*item, whole.work).text, whole.text);
+    std::vector<uint64_t> parts = {0, whole.work - 1};
+    for (uint64_t k = 1; k < cuts; ++k) parts.push_back(whole.work * k / cuts);
+    for (const uint64_t part : parts) {
+      SCOPED_TRACE(part);
+      const std::string cut = ExamineSampled(*item, part).text;
+      const std::string note = std::string(report_text::kWorkRanOut) + "\r\n";
+      ASSERT_GE(cut.size(), note.size());
+      EXPECT_EQ(cut.substr(cut.size() - note.size()), note) << cut;
+      // Every listed line stands in the whole report, in the same order.
+      size_t from = 0;
+      for (size_t at = 0; at < cut.size() - note.size();) {
+        const size_t end = cut.find("\r\n", at) + 2;
+        const std::string line = cut.substr(at, end - at);
+        if (line != "\r\n") {
+          const size_t found = whole.text.find(line, from);
+          EXPECT_NE(found, std::string::npos) << line;
+          if (found != std::string::npos) from = found + line.size();
+        }
+        at = end;
       }
-      at = end;
     }
   }
   EXPECT_TRUE(messages.recorder.messages.empty());

@@ -82,6 +82,9 @@ TEST_F(TurningPointsTest, RoundingNoiseIsNoTurn) {
       {"sqr(x^2)", 0.5f, 3, {}, {}, {}},
       {"sqr(x)^2", 0.5f, 3, {}, {}, {}},
       {"(exp(x)-1)/x", -2, 2, {}, {}, {}},
+      // No bounds on the rounding can be had where sin's operand is too large to locate its
+      // turns: the derivative's noise is still invisible beside the function's size.
+      {"(x^2-9)/(x-3)+0*sin(10000000000*x)", 0, 5, {}, {}, {}},
   };
   ExpectListed(rows);
   // Identities whose terms cancel to noise that may look smooth over a few floats: zero, or
