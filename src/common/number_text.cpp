@@ -55,13 +55,11 @@ std::string Plain(const Decomposed& d) {
   return out;
 }
 
-std::string General(double value, int digits) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  if (value == 0) return "0";
-  Decomposed d = Decompose(value, digits);
+// The general text of a decomposed number: plain, or with an exponent where that is below -4
+// or at least `exponentFrom`.
+std::string GeneralOf(const Decomposed& d, int exponentFrom) {
   if (d.digits == "0") return "0";
-  if (d.exponent < -4 || d.exponent >= digits) {
+  if (d.exponent < -4 || d.exponent >= exponentFrom) {
     std::string out;
     if (d.negative) out.push_back('-');
     out.push_back(d.digits[0]);
@@ -79,11 +77,29 @@ std::string General(double value, int digits) {
   return Plain(d);
 }
 
+std::string General(double value, int digits) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  if (value == 0) return "0";
+  return GeneralOf(Decompose(value, digits), digits);
+}
+
 }  // namespace
 
 std::string FormatSingle(float value) { return General(double(value), 7); }
 
 std::string FormatSevenDigits(double value) { return General(value, 7); }
+
+std::string FormatSevenDigitsWithin(double value, double lo, double hi) {
+  if (!std::isfinite(value) || !std::isfinite(lo) || !std::isfinite(hi)) return General(value, 7);
+  if (lo <= 0 && hi >= 0) return "0";
+  // Rounding is monotone: where both ends round alike, so does every number between.
+  for (int digits = 7; digits > 1; --digits) {
+    const Decomposed a = Decompose(lo, digits), b = Decompose(hi, digits);
+    if (a.digits == b.digits && a.exponent == b.exponent) return GeneralOf(a, 7);
+  }
+  return GeneralOf(Decompose(value, 1), 7);
+}
 
 std::string FormatDouble(double value) { return General(value, 15); }
 

@@ -158,9 +158,9 @@ std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {
   };
   std::vector<float> samples;
   if (item_.StepV > 0 && item_.StepV <= kMaxSegments) {
-    const float step = StepSize(item_.MinV, item_.MaxV, item_.StepV);
+    const SampleSpacing spacing(item_.MinV, item_.MaxV, item_.StepV);
     samples.reserve(size_t(item_.StepV) + 1);
-    for (int32_t j = 0; j <= item_.StepV; ++j) samples.push_back(SampleValue(step, j, item_.MinV));
+    for (int32_t j = 0; j <= item_.StepV; ++j) samples.push_back(spacing.At(j));
   }
   bool failed = false, settled = false;
   const double length =

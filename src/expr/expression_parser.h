@@ -14,9 +14,15 @@
 
 namespace curvanta {
 
-// The values of the eight variables U, V, X, Y, A, R, B, T.
+// The values of the eight variables U, V, X, Y, A, R, B, T, as the drawing samples them.
 struct VarValues {
   float U = 0, V = 0, X = 0, Y = 0, A = 0, R = 0, B = 0, T = 0;
+};
+
+// The same eight variables at double values: the analysis of a curve evaluates its texts on
+// the real line, between and beyond the drawing's float samples.
+struct PreciseVarValues {
+  double U = 0, V = 0, X = 0, Y = 0, A = 0, R = 0, B = 0, T = 0;
 };
 
 // A postfix text compiled once into a list of operations. Evaluate behaves exactly as
@@ -40,6 +46,9 @@ class PostfixProgram {
   // EvaluateQuietly's result before it is rounded to single precision: the evaluation runs
   // in double throughout, so this is the value the float result is the rounding of.
   bool EvaluateQuietlyUnrounded(bool bolDegree, double& result, const VarValues& vars,
+                                bool& faulted) const;
+  // The same evaluation with the variables at double values.
+  bool EvaluateQuietlyUnrounded(bool bolDegree, double& result, const PreciseVarValues& vars,
                                 bool& faulted) const;
 
   // Evaluates the program at n points that share `base` except for one variable
@@ -83,12 +92,17 @@ class PostfixProgram {
   static bool Shape(const std::vector<Instr>& tokens, std::vector<Instr>& code, int32_t& depth);
   // The program for rows: the token list with constant and variable operands fused.
   static std::vector<Instr> Fuse(const std::vector<Instr>& tokens);
-  // Evaluate and EvaluateQuietly run the program here, leaving the result in double.
-  // `deepStack` holds pointDepth_ + 1
-  // items for a text deeper than the stack the evaluation keeps in its own frame (null for
-  // the others); the caller owns it, so that a quiet evaluation that stops at a fault leaves
-  // nothing allocated behind. Run itself owns nothing.
-  bool Run(bool bolDegree, double& result, const VarValues& vars, double* deepStack) const;
+  // Evaluate and EvaluateQuietly run the program here, with the variables of `Variables`
+  // (VarValues or PreciseVarValues) and the result left as `Result` (float or double): one
+  // body, made for each pair the callers use. `deepStack` holds pointDepth_ + 1 items for a
+  // text deeper than the stack the evaluation keeps in its own frame (null for the others);
+  // the caller owns it, so that a quiet evaluation that stops at a fault leaves nothing
+  // allocated behind. Run itself owns nothing.
+  template <typename Variables, typename Result>
+  bool Run(bool bolDegree, Result& result, const Variables& vars, double* deepStack) const;
+  // A quiet evaluation (see EvaluateQuietly) through Run.
+  template <typename Variables, typename Result>
+  bool RunQuietly(bool bolDegree, Result& result, const Variables& vars, bool& faulted) const;
   // Whether Run needs a deep stack for this program.
   bool NeedsDeepStack() const;
   bool EvaluateBlock(bool bolDegree, const VarValues& base, int rowVar, const float* rowValues,

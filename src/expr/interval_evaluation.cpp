@@ -213,6 +213,13 @@ VariableBox PointBox(const VarValues& vars) {
   return box;
 }
 
+VariableBox PointBox(const PreciseVarValues& vars) {
+  const double v[8] = {vars.U, vars.V, vars.X, vars.Y, vars.A, vars.R, vars.B, vars.T};
+  VariableBox box;
+  for (size_t k = 0; k < 8; ++k) box[k] = Interval{v[k], v[k]};
+  return box;
+}
+
 Interval EncloseSine(Interval x) { return Periodic(x, Sine, kPi / 2); }
 Interval EncloseCosine(Interval x) { return Periodic(x, Cosine, 0); }
 

@@ -21,9 +21,10 @@ using VariableBox = std::array<Interval, 8>;
 
 // The box in which every variable has its one value in `vars`.
 VariableBox PointBox(const VarValues& vars);
+VariableBox PointBox(const PreciseVarValues& vars);
 
 // An interval holding every value the engine's evaluation of the program in double
-// (PostfixProgram::EvaluateQuietlyUnrounded) gives for variable values (floats) in the box,
+// (PostfixProgram::EvaluateQuietlyUnrounded) gives for variable values in the box,
 // in degrees or radians as `degree` says. Nothing where no such bound can be given: an empty
 // program, random numbers, a raising token, a value that may overflow or leave a function's
 // domain, a divisor that may be 0 (whatever the zero-divisor rule then does), a pole, or an

@@ -33,16 +33,18 @@ namespace t = curvanta::texts;
 
 namespace {
 
-// The eight variables by index (U V X Y A R B T), read from their bytes.
+// The eight variables by index (U V X Y A R B T), read from their bytes, as doubles.
+template <typename Variables>
 struct VariableReader {
-  static_assert(std::is_standard_layout_v<VarValues> && sizeof(VarValues) == 8 * sizeof(float) &&
-                offsetof(VarValues, U) == 0 && offsetof(VarValues, T) == 7 * sizeof(float));
-  const VarValues& vars;
-  float operator[](uint32_t i) const {
-    float value;
-    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&vars) + i * sizeof(float),
+  using Value = decltype(Variables::U);
+  static_assert(std::is_standard_layout_v<Variables> && sizeof(Variables) == 8 * sizeof(Value) &&
+                offsetof(Variables, U) == 0 && offsetof(Variables, T) == 7 * sizeof(Value));
+  const Variables& vars;
+  double operator[](uint32_t i) const {
+    Value value;
+    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&vars) + i * sizeof(Value),
                 sizeof value);
-    return value;
+    return double(value);
   }
 };
 
@@ -198,28 +200,31 @@ constexpr int32_t kLocalDepth = 64;
 bool PostfixProgram::NeedsDeepStack() const { return pointDepth_ + 1 > kLocalDepth; }
 
 bool PostfixProgram::Evaluate(bool bolDegree, float& sngResult, const VarValues& vars) const {
-  double result = 0;
-  bool ok;
   if (NeedsDeepStack()) [[unlikely]] {
     std::vector<double> deepStack(size_t(pointDepth_) + 1);
-    ok = Run(bolDegree, result, vars, deepStack.data());
-  } else {
-    ok = Run(bolDegree, result, vars, nullptr);
+    return Run(bolDegree, sngResult, vars, deepStack.data());
   }
-  if (ok) sngResult = float(result);
-  return ok;
+  return Run(bolDegree, sngResult, vars, nullptr);
 }
 
 bool PostfixProgram::EvaluateQuietly(bool bolDegree, float& sngResult, const VarValues& vars,
                                      bool& faulted) const {
-  double result = 0;
-  const bool ok = EvaluateQuietlyUnrounded(bolDegree, result, vars, faulted);
-  if (ok) sngResult = float(result);
-  return ok;
+  return RunQuietly(bolDegree, sngResult, vars, faulted);
 }
 
 bool PostfixProgram::EvaluateQuietlyUnrounded(bool bolDegree, double& result,
                                               const VarValues& vars, bool& faulted) const {
+  return RunQuietly(bolDegree, result, vars, faulted);
+}
+
+bool PostfixProgram::EvaluateQuietlyUnrounded(bool bolDegree, double& result,
+                                              const PreciseVarValues& vars, bool& faulted) const {
+  return RunQuietly(bolDegree, result, vars, faulted);
+}
+
+template <typename Variables, typename Result>
+bool PostfixProgram::RunQuietly(bool bolDegree, Result& result, const Variables& vars,
+                                bool& faulted) const {
   faulted = false;
   // Made before the jump target, so that it is freed however the evaluation ends.
   std::vector<double> deepStack;
@@ -239,7 +244,8 @@ bool PostfixProgram::EvaluateQuietlyUnrounded(bool bolDegree, double& result,
   return Run(bolDegree, result, vars, deepStack.empty() ? nullptr : deepStack.data());
 }
 
-bool PostfixProgram::Run(bool bolDegree, double& result, const VarValues& vars,
+template <typename Variables, typename Result>
+bool PostfixProgram::Run(bool bolDegree, Result& result, const Variables& vars,
                          double* deepStack) const {
   assert(deepStack || !NeedsDeepStack());
   if (code_.empty()) return false;
@@ -248,7 +254,7 @@ bool PostfixProgram::Run(bool bolDegree, double& result, const VarValues& vars,
   // The top of the stack lives in `top`; the items below it in the array. Variables are read
   // one at a time where they are used: a copy of all eight would first wait for the caller's
   // separate stores of them to reach memory.
-  const VariableReader values{vars};
+  const VariableReader<Variables> values{vars};
   double top = 0;
 
   // Threaded dispatch: every handler jumps straight to the next one, which the branch
@@ -435,7 +441,7 @@ op_raise_overflow:
 op_end:
 #undef CURVANTA_NEXT
   if (!(std::fabs(top) < kFloatOverflow)) Fault(ArithmeticFault::Overflow);
-  result = top;
+  result = Result(top);
   return true;
 }
 

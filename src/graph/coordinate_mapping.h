@@ -51,17 +51,32 @@ inline bool MapToScene(Point& p, int32_t coordType, float e1, float e2, float e3
   }
 }
 
-// The sample at index i of a walk that starts at `start` in steps of `step`: computed in
-// double and rounded once to float, so the last sample is start + n * step as computed.
-inline float SampleValue(float step, int64_t i, float start) {
-  return static_cast<float>(static_cast<double>(step) * static_cast<double>(i) +
-                            static_cast<double>(start));
-}
-
 // The float step of a range cut into n segments.
 inline float StepSize(float lo, float hi, int64_t n) {
   return static_cast<float>((static_cast<double>(hi) - static_cast<double>(lo)) /
                             static_cast<double>(n));
 }
+
+// The samples of a range from `start` to `end` cut into `steps` segments: sample i is
+// start + i * step, the step a float and the sum computed in double and rounded once, except
+// that the last sample is `end` itself and a sample that rounding would put past an end is
+// that end (a float step times n can overshoot: 2.0000002 for [-2, 2] in 1,000 segments).
+struct SampleSpacing {
+  float start = 0, end = 0, step = 0;
+  int64_t steps = 1;
+
+  SampleSpacing() = default;
+  SampleSpacing(float from, float to, int64_t n)
+      : start(from), end(to), step(StepSize(from, to, n)), steps(n) {}
+
+  float At(int64_t i) const {
+    if (i >= steps) return end;
+    const float v = static_cast<float>(static_cast<double>(step) * static_cast<double>(i) +
+                                       static_cast<double>(start));
+    const float lo = start < end ? start : end, hi = start < end ? end : start;
+    // A value that is not a number passes, for the caller's check of every sample.
+    return v < lo ? lo : v > hi ? hi : v;
+  }
+};
 
 }  // namespace curvanta

@@ -35,7 +35,7 @@ bool SamplingRun::DerivedRow(int order, const ParsedExpression& px, const Parsed
   const int32_t coord = g_.CoordType;
   const bool isExplicit = g_.FunForm == FormKind::Explicit;
   for (int32_t j = 0; j <= g_.StepV; ++j) {
-    const float v = CheckedSample(SampleValue(dv_, j, g_.MinV));
+    const float v = CheckedSample(v_.At(j));
     Point& out = dst.Ref(0, j);
     VarValues vars;
     float e1 = 0, e2 = 0, e3 = 0;
@@ -65,9 +65,9 @@ bool SamplingRun::DerivedRow(int order, const ParsedExpression& px, const Parsed
 bool SamplingRun::ParityRow(const ParsedExpression& py, const ParsedExpression& pn) {
   const int32_t coord = g_.CoordType;
   const bool isExplicit = g_.FunForm == FormKind::Explicit;
-  const float start = -g_.MaxV;
+  const SampleSpacing mirrored(-g_.MaxV, -g_.MinV, v_.steps);
   for (int32_t j = 0; j <= g_.StepV; ++j) {
-    const float w = CheckedSample(SampleValue(dv_, j, start));
+    const float w = CheckedSample(mirrored.At(j));
     Point& out = g_.VertJO_.Ref(0, j);
     VarValues vars;
     float e2 = w, e3 = 0;

@@ -229,7 +229,7 @@ bool SamplingRun::SampleCurveRows(const std::vector<VarValues>& frames, Point* o
       (coord != CoordKind::Cartesian3D && coord != CoordKind::Cylindrical &&
        coord != CoordKind::Spherical))
     return false;
-  const std::vector<float> us = Samples(du_, g_.StepU, g_.MinU);
+  const std::vector<float> us = Samples(u_);
   if (us.empty()) return false;
   const size_t n = us.size(), count = frames.size();
   row1_.resize(n * count);
@@ -366,14 +366,14 @@ bool SamplingRun::SampleSurfaceRow(float u, const std::vector<float>& v, Point* 
 
 // The v values of a row, the same in every row; empty when a v does not fit, which leaves
 // the rows to the point path (it stops at that v in the same place as ever).
-std::vector<float> SamplingRun::RowValues() const { return Samples(dv_, g_.StepV, g_.MinV); }
+std::vector<float> SamplingRun::RowValues() const { return Samples(v_); }
 
-// start + i * step for i = 0..steps, or nothing when one does not fit.
-std::vector<float> SamplingRun::Samples(float step, int32_t steps, float start) {
+// Every sample of the spacing in order, or nothing when one does not fit.
+std::vector<float> SamplingRun::Samples(const SampleSpacing& spacing) {
   std::vector<float> values;
   try {
-    values.reserve(static_cast<size_t>(steps) + 1);
-    for (int32_t i = 0; i <= steps; ++i) values.push_back(CheckedSample(SampleValue(step, i, start)));
+    values.reserve(static_cast<size_t>(spacing.steps) + 1);
+    for (int64_t i = 0; i <= spacing.steps; ++i) values.push_back(CheckedSample(spacing.At(i)));
   } catch (const ArithmeticError&) {
     values.clear();
   }
@@ -446,7 +446,7 @@ bool SamplingRun::Walk(int32_t frames) {
   const VarValues zero;
   auto frameVars = [&](int32_t k) {
     VarValues vars;
-    vars.T = CheckedSample(SampleValue(dt_, k, g_.MinT));
+    vars.T = CheckedSample(t_.At(k));
     return vars;
   };
 
@@ -456,7 +456,7 @@ bool SamplingRun::Walk(int32_t frames) {
     Point* row = g_.Vert3D_.Data();  // row 0 of Vert3D
     if (SamplePlaneRows({zero}, row, twoCurves)) return true;
     for (int32_t j = 0; j <= sv; ++j) {
-      const float v = CheckedSample(SampleValue(dv_, j, g_.MinV));
+      const float v = CheckedSample(v_.At(j));
       Point* second = twoCurves ? &g_.VertExp2_.Ref(0, j) : nullptr;
       if (!SamplePlane(zero, v, row[j], second)) return false;
     }
@@ -476,7 +476,7 @@ bool SamplingRun::Walk(int32_t frames) {
       }
       if (!perFrame.empty() && SamplePlaneRows(perFrame, dst.Data(), false)) return true;
       for (int32_t j = 0; j <= sv; ++j) {
-        const float v = CheckedSample(SampleValue(dv_, j, g_.MinV));
+        const float v = CheckedSample(v_.At(j));
         for (int32_t k = 0; k <= frames; ++k) {
           Point& out = kind == GraphKind::Function2DAnim ? dst.Ref(j, k) : dst.Ref(0, j, k);
           if (!SamplePlane(frameVars(k), v, out, nullptr)) return false;
@@ -498,7 +498,7 @@ bool SamplingRun::Walk(int32_t frames) {
         if (!perFrame.empty() && SampleCurveRows(perFrame, g_.AnimCurve_.Data())) return true;
       }
       for (int32_t i = 0; i <= su; ++i) {
-        const float u = CheckedSample(SampleValue(du_, i, g_.MinU));
+        const float u = CheckedSample(u_.At(i));
         if (kind == GraphKind::Curve3D) {
           if (!SampleCurve3D(zero, u, g_.VertCurve_.Ref(i))) return false;
         } else {
@@ -517,13 +517,13 @@ bool SamplingRun::Walk(int32_t frames) {
       std::vector<float> vs = RowValues();
       const size_t perRow = static_cast<size_t>(sv + 1) * static_cast<size_t>(frames + 1);
       for (int32_t i = 0; i <= su; ++i) {
-        const float u = CheckedSample(SampleValue(du_, i, g_.MinU));
+        const float u = CheckedSample(u_.At(i));
         if (!vs.empty() && SampleAnimatedSurfaceRow(u, vs, perFrame, out)) {
           out += perRow;
           continue;
         }
         for (int32_t j = 0; j <= sv; ++j) {
-          const float v = CheckedSample(SampleValue(dv_, j, g_.MinV));
+          const float v = CheckedSample(v_.At(j));
           for (int32_t k = 0; k <= frames; ++k) {
             *out = Point();
             if (!SampleSurface(perFrame[static_cast<size_t>(k)], u, v, true, *out)) return false;
@@ -546,13 +546,13 @@ bool SamplingRun::Walk(int32_t frames) {
     const std::vector<float> vs = RowValues();
     Point*& out = cursor_;  // written in order (see Allocate)
     for (int32_t i = 0; i <= su; ++i) {
-      const float u = CheckedSample(SampleValue(du_, i, g_.MinU));
+      const float u = CheckedSample(u_.At(i));
       if (!vs.empty() && SampleSurfaceRow(u, vs, out)) {
         out += vs.size();
         continue;
       }
       for (int32_t j = 0; j <= sv; ++j) {
-        const float v = CheckedSample(SampleValue(dv_, j, g_.MinV));
+        const float v = CheckedSample(v_.At(j));
         *out = Point();
         if (!SampleSurface(zero, u, v, false, *out)) return false;
         ++out;
@@ -593,10 +593,13 @@ bool SamplingRun::Run(int32_t frames) {
   else
     Allocate(frames);
 
-  du_ = CheckedSample(StepSize(g_.MinU, g_.MaxU, g_.StepU > 0 ? g_.StepU : 1));
-  dv_ = CheckedSample(StepSize(g_.MinV, g_.MaxV, g_.StepV > 0 ? g_.StepV : 1));
-  const bool animated = g_.Animation;
-  dt_ = animated ? CheckedSample(StepSize(g_.MinT, g_.MaxT, frames)) : 0.0f;
+  u_ = SampleSpacing(g_.MinU, g_.MaxU, g_.StepU > 0 ? g_.StepU : 1);
+  v_ = SampleSpacing(g_.MinV, g_.MaxV, g_.StepV > 0 ? g_.StepV : 1);
+  // Without animation every frame takes t = MinT.
+  t_ = SampleSpacing(g_.MinT, g_.Animation ? g_.MaxT : g_.MinT, frames > 0 ? frames : 1);
+  CheckedSample(u_.step);
+  CheckedSample(v_.step);
+  CheckedSample(t_.step);
 
   if (!Parse(g_.ExpressX, px_) || !Parse(g_.ExpressY, py_) || !Parse(g_.ExpressZ, pz_))
     return false;

@@ -62,7 +62,7 @@ class SamplingRun {
                                 const std::vector<VarValues>& perFrame, Point* out);
   bool SampleCurveRows(const std::vector<VarValues>& frames, Point* out);
   std::vector<float> RowValues() const;
-  static std::vector<float> Samples(float step, int32_t steps, float start);
+  static std::vector<float> Samples(const SampleSpacing& spacing);
   bool Walk(int32_t frames);
   void Revolution();
   bool DerivedCurves();
@@ -75,7 +75,8 @@ class SamplingRun {
   GraphItem& g_;
   ExpressionEngine parser_;
   ParsedExpression px_, py_, pz_, p2_;
-  float du_ = 0, dv_ = 0, dt_ = 0;
+  // The spacing of u, v and t (every frame at MinT where the item is not animated).
+  SampleSpacing u_, v_, t_;
   // Explicit 3D curves: the variable tokens of ExpressZ's postfix text, in order.
   std::vector<char> curveTokens_;
   // Row evaluation's component values, one per point of a row.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,70 @@ TEST_F(QuietEvaluation, TextsDeeperThanTheFrameStackAgreeToo) {
   }
   EXPECT_EQ(faults, 1);    // x = 1, y = 2: exp(1000) overflows
   EXPECT_EQ(messages, 3);  // y = -1: log's box comes first
+}
+
+// The variables at double values are taken as they are: where they are floats the evaluation
+// is the one the drawing's variables give, and between floats it is the double computation
+// of the text at that value (0.1 is no float; x*x there is 0.1*0.1 in double). Faults and
+// domain messages end it as ever, also in a text deeper than the frame's stack.
+TEST_F(QuietEvaluation, VariablesAtDoubleValues) {
+  ExpressionEngine engine;
+  auto compile = [&](const std::string& text) {
+    std::string postfix;
+    EXPECT_EQ(engine.InfixToPostfix(text, postfix), 0) << text;
+    return PostfixProgram::Compile(postfix);
+  };
+  auto precise = [](const PostfixProgram& p, double x, double y, bool& faulted) {
+    PreciseVarValues v;
+    v.X = x;
+    v.Y = y;
+    double value = -1;
+    return p.EvaluateQuietlyUnrounded(false, value, v, faulted) ? std::optional<double>(value)
+                                                                 : std::nullopt;
+  };
+  struct Case {
+    const char* text;
+    double (*exact)(double x, double y);
+  };
+  const Case cases[] = {
+      {"x*x", [](double x, double) { return x * x; }},
+      {"exp(x)-y", [](double x, double y) { return std::exp(x) - y; }},
+      {"sin(x)/x+y^3", [](double x, double y) { return std::sin(x) / x + y * y * y; }},
+      {"x*log(x)", [](double x, double) { return x * std::log(x); }},
+  };
+  for (const Case& c : cases) {
+    const PostfixProgram p = compile(c.text);
+    for (const double x : {0.1, 1.0 / 3, 70.3, -299.49851, 0.5}) {
+      if ((std::string(c.text) == "x*log(x)" && x < 0) || (c.text[0] == 'e' && x < -100)) continue;
+      bool faulted = true;
+      const std::optional<double> v = precise(p, x, 0.7, faulted);
+      ASSERT_TRUE(v) << c.text << " at " << x;
+      EXPECT_FALSE(faulted);
+      EXPECT_EQ(*v, c.exact(x, 0.7)) << c.text << " at " << x;
+      // At a float the drawing's variables give the same value.
+      VarValues f;
+      f.X = static_cast<float>(x);
+      f.Y = 0.7f;
+      double fromFloats = 0;
+      ASSERT_TRUE(p.EvaluateQuietlyUnrounded(false, fromFloats, f, faulted));
+      EXPECT_EQ(precise(p, double(f.X), double(f.Y), faulted), fromFloats) << c.text;
+    }
+  }
+  bool faulted = false;
+  EXPECT_FALSE(precise(compile("exp(1000*x)"), 0.75, 0, faulted));
+  EXPECT_TRUE(faulted);
+  EXPECT_FALSE(precise(compile("log(y)"), 0, -1e-300, faulted));
+  EXPECT_FALSE(faulted);
+  EXPECT_EQ(rec.recorder.messages.size(), 1u);  // log's domain box
+  // 150 items on the stack at once.
+  std::string deep;
+  for (int i = 0; i < 150; ++i) deep += "x+(";
+  deep += "y" + std::string(150, ')');
+  const std::optional<double> sum = precise(compile(deep), 0.1, 0.2, faulted);
+  ASSERT_TRUE(sum);
+  double exact = 0.2;
+  for (int i = 0; i < 150; ++i) exact = 0.1 + exact;
+  EXPECT_EQ(*sum, exact);
 }
 
 TEST_F(QuietEvaluation, LeavesTheResultAloneAndRaisingOnAfterwards) {

@@ -87,6 +87,38 @@ TEST_F(Sampling, ExplicitPlaneCurveSamplesBothEnds) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// The last sample is the range's end, never a float step past it: y=sqr(4-x^2) on [-2, 2] at
+// 1,000 segments reached 2.0000002 and raised the square root's message inside the domain.
+// Every sample lies within the range, in either direction.
+TEST_F(Sampling, NoSampleLiesBeyondTheRange) {
+  struct Case {
+    const char* y;
+    float lo, hi;
+  };
+  const Case cases[] = {{"sqr(4-x^2)", -2, 2}, {"sqr(1-x^2)", -1, 1}, {"sqr(9-x^2)", -3, 3},
+                        {"sqr(9-x^2)", 3, -3}, {"sqr(x)", 0, 0.3f}};
+  for (const Case& c : cases) {
+    for (const int32_t segments : {50, 200, 500, 1000, 2000, 4000, 9999, 10000}) {
+      SCOPED_TRACE(std::string(c.y) + " at " + std::to_string(segments));
+      GraphItem g = Plane(c.y, c.lo, c.hi, segments);
+      EXPECT_TRUE(g.GetPoints());
+      EXPECT_TRUE(Messages().empty());
+      EXPECT_EQ(g.Vert3D(0, 0).x, c.lo);
+      EXPECT_EQ(g.Vert3D(0, segments).x, c.hi);
+      for (int32_t j = 0; j <= segments; ++j) {
+        const float x = g.Vert3D(0, j).x;
+        ASSERT_TRUE(x >= std::fmin(c.lo, c.hi) && x <= std::fmax(c.lo, c.hi)) << j << " " << x;
+      }
+    }
+  }
+  // The parity curve's mirrored range ends at -MinV.
+  GraphItem g = Plane("sqr(4-x^2)", -2, 2, 1000);
+  g.ShowJO = true;
+  ASSERT_TRUE(g.GetPoints());
+  EXPECT_EQ(g.VertJO(0, 1000).x, 2);
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(Sampling, StepCountsBelowOneBecomeOne) {
   struct Case {
     int32_t stepV, frames;
