@@ -69,8 +69,8 @@ bool ItemPlaneFunctions::PrepareSecond() {
   return ParseDerivative(dq_, pdq_);
 }
 
-VarValues ItemPlaneFunctions::VariablesAt(float position, float second) const {
-  VarValues vars;
+PreciseVarValues ItemPlaneFunctions::VariablesAt(double position, double second) const {
+  PreciseVarValues vars;
   if (item_.FunForm == FormKind::Parametric) {
     vars.U = position;
     vars.V = second;
@@ -97,24 +97,29 @@ const PostfixProgram& ItemPlaneFunctions::ProgramOf(PlaneFn fn) const {
   return pdq_;
 }
 
-std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, float position, float second) {
+int ItemPlaneFunctions::PositionVariable() const {
+  if (item_.FunForm == FormKind::Parametric) return VariableIndex('U');
+  return item_.CoordType == CoordKind::Polar ? VariableIndex('A') : VariableIndex('X');
+}
+
+std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, double position, double second) {
   const PostfixProgram& program = ProgramOf(fn);
   // Every evaluation costs at least its call.
   if (!budget_.Spend(std::max<uint64_t>(program.Length(), 1))) return std::nullopt;
   return SafeEvaluateUnrounded(program, VariablesAt(position, second));
 }
 
-bool ItemPlaneFunctions::SignIsRoundingNoise(PlaneFn fn, float position, float second) {
+std::optional<Interval> ItemPlaneFunctions::Enclose(PlaneFn fn, double from, double to,
+                                                    double second) {
   const PostfixProgram& program = ProgramOf(fn);
-  // Without the work to bound it, the sign is not known to stand above the rounding.
   if (!budget_.Spend(kEnclosureWorkPerInstruction * std::max<uint64_t>(program.Length(), 1)))
-    return true;
-  const std::optional<Interval> bounds =
-      EncloseValues(program, false, PointBox(VariablesAt(position, second)));
-  return bounds && bounds->lo <= 0 && bounds->hi >= 0;
+    return std::nullopt;
+  VariableBox box = PointBox(VariablesAt(from, second));
+  box[size_t(PositionVariable())] = Interval{std::fmin(from, to), std::fmax(from, to)};
+  return EncloseValues(program, false, box);
 }
 
-std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {
+std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
   std::string integrand;
   int32_t kind = IntegrandKind::X;
   if (item_.FunForm == FormKind::Parametric) {
@@ -143,10 +148,7 @@ std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {
                            std::max<uint64_t>(expressZ_.Length(), 1));
     if (!budget_.Spend(work)) return std::nullopt;
     VariableBox box = PointBox(VariablesAt(0, 0));
-    const int position = item_.FunForm == FormKind::Parametric ? VariableIndex('U')
-                         : polar                               ? VariableIndex('A')
-                                                               : VariableIndex('X');
-    box[size_t(position)] = Interval{double(from), double(to)};
+    box[size_t(PositionVariable())] = Interval{double(from), double(to)};
     const std::optional<Interval> first = EncloseValues(expressY_, false, box);
     const std::optional<Interval> second = first ? EncloseValues(expressZ_, false, box) : std::nullopt;
     if (!first || !second) return std::nullopt;
@@ -164,7 +166,7 @@ std::optional<double> ItemPlaneFunctions::ArcLength(float from, float to) {
   }
   bool failed = false, settled = false;
   const double length =
-      IntegrateArcLength(from, to, kSevenDigitTolerance, integrand, kind, curve, samples, &failed,
+      IntegrateArcLength(static_cast<float>(from), static_cast<float>(to), kSevenDigitTolerance, integrand, kind, curve, samples, &failed,
                          &settled, [this](uint64_t work) { return budget_.Spend(work); }, boxOver);
   if (failed || !settled) return std::nullopt;
   return length;

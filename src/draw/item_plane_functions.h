@@ -31,16 +31,18 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   bool PrepareFirst() override;
   bool PrepareSecond() override;
   bool RanOutOfWork() const override { return budget_.RanOut(); }
-  std::optional<double> Evaluate(PlaneFn fn, float position, float second) override;
-  bool SignIsRoundingNoise(PlaneFn fn, float position, float second) override;
-  std::optional<double> ArcLength(float from, float to) override;
+  std::optional<double> Evaluate(PlaneFn fn, double position, double second) override;
+  std::optional<Interval> Enclose(PlaneFn fn, double from, double to, double second) override;
+  std::optional<double> ArcLength(double from, double to) override;
 
   const std::string& D1y() const { return d1y_; }
   const std::string& D1z() const { return d1z_; }
 
  private:
   // The variables of an evaluation at a parameter value (and the second variable's value).
-  VarValues VariablesAt(float position, float second) const;
+  PreciseVarValues VariablesAt(double position, double second) const;
+  // The index (into a VariableBox) of the variable a position is bound to.
+  int PositionVariable() const;
   const PostfixProgram& ProgramOf(PlaneFn fn) const;
   // Converts a text with the drawing's evaluator; false after its syntax box.
   bool Parse(const std::string& text, PostfixProgram& program);

@@ -219,10 +219,18 @@ class Analysis {
          distance > 0 && distance <= span; distance *= 2) {
       const float position = PositionToward(x, distance, limit);
       const std::optional<double> v = f_.Evaluate(fn, position, second);
-      if (!v || *v == 0 || f_.SignIsRoundingNoise(fn, position, second)) continue;
+      if (!v || *v == 0 || RoundingNoise(fn, position, second)) continue;
       return (*v > 0 ? 1 : -1) == side.sign;
     }
     return false;
+  }
+
+  // Whether the sign of fn's value there is lost in its rounding: its bounds hold 0, or the
+  // work to bound it is spent.
+  bool RoundingNoise(PlaneFn fn, float position, float second) {
+    const std::optional<Interval> bounds = f_.Enclose(fn, position, position, second);
+    if (f_.RanOutOfWork()) return true;
+    return bounds && bounds->lo <= 0 && bounds->hi >= 0;
   }
 
   struct Turn {

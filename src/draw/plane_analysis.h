@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/report_builder.h"
+#include "expr/interval_evaluation.h"
 
 namespace curvanta {
 
@@ -37,19 +38,22 @@ class PlaneAnalysisFunctions {
   virtual bool RanOutOfWork() const { return false; }
   // The value at `position` (bound to X, A or U by form and coordinate system) with the
   // second variable (Y or V) at `second`; nothing when the evaluation failed, faulted or
-  // gave no finite value. The value is the engine's own, in double precision, before the
-  // rounding to single that drawing applies.
-  virtual std::optional<double> Evaluate(PlaneFn fn, float position, float second) = 0;
-  // Whether the sign of Evaluate's value there is lost in its rounding: bounds on every value
-  // the evaluation could give there, rounding included, hold 0 (an identity such as
-  // sin(3*x)-3*sin(x)+4*sin(x)^3, whose terms cancel). False where no bounds can be had.
-  virtual bool SignIsRoundingNoise(PlaneFn /*fn*/, float /*position*/, float /*second*/) {
-    return false;
+  // gave no finite value. The value is the engine's own, in double precision, at the double
+  // position given (the drawing's floats are only some of them).
+  virtual std::optional<double> Evaluate(PlaneFn fn, double position, double second) = 0;
+  // Bounds on every value of the text at the positions from `from` to `to` (from <= to; one
+  // position where they are equal) with the second variable at `second`: they hold the exact
+  // value of the text there and every value its evaluation could give, rounding included.
+  // Nothing where no bounds can be had (a divisor that may be 0, a domain's edge, random
+  // numbers) or the work for them is spent.
+  virtual std::optional<Interval> Enclose(PlaneFn /*fn*/, double /*from*/, double /*to*/,
+                                          double /*second*/) {
+    return std::nullopt;
   }
   // The arc length between two positions, right to the seven digits the report prints;
   // nothing when any integrand value failed or the length cannot be established (infinite,
   // or beyond what the integration resolves).
-  virtual std::optional<double> ArcLength(float from, float to) = 0;
+  virtual std::optional<double> ArcLength(double from, double to) = 0;
 };
 
 struct MarkerLook {

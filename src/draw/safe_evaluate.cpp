@@ -5,7 +5,10 @@
 
 namespace curvanta {
 
-std::optional<double> SafeEvaluateUnrounded(const PostfixProgram& program, const VarValues& vars) {
+namespace {
+
+template <typename Variables>
+std::optional<double> Unrounded(const PostfixProgram& program, const Variables& vars) {
   double result = 0;
   bool faulted = false;
   // A fault is learnt without an exception, so a region of failing points costs about what
@@ -13,6 +16,17 @@ std::optional<double> SafeEvaluateUnrounded(const PostfixProgram& program, const
   if (!program.EvaluateQuietlyUnrounded(false, result, vars, faulted)) return std::nullopt;
   if (!std::isfinite(result)) return std::nullopt;
   return result;
+}
+
+}  // namespace
+
+std::optional<double> SafeEvaluateUnrounded(const PostfixProgram& program, const VarValues& vars) {
+  return Unrounded(program, vars);
+}
+
+std::optional<double> SafeEvaluateUnrounded(const PostfixProgram& program,
+                                            const PreciseVarValues& vars) {
+  return Unrounded(program, vars);
 }
 
 std::optional<float> SafeEvaluate(const PostfixProgram& program, const VarValues& vars) {

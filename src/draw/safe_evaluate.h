@@ -12,5 +12,8 @@ std::optional<float> SafeEvaluate(const PostfixProgram& program, const VarValues
 
 // The same evaluation's value before it is rounded to single precision.
 std::optional<double> SafeEvaluateUnrounded(const PostfixProgram& program, const VarValues& vars);
+// The same at double variable values.
+std::optional<double> SafeEvaluateUnrounded(const PostfixProgram& program,
+                                            const PreciseVarValues& vars);
 
 }  // namespace curvanta

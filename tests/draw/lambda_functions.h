@@ -27,7 +27,7 @@ struct LambdaCurve : PlaneAnalysisFunctions {
 
   bool PrepareFirst() override { return firstOk; }
   bool PrepareSecond() override { return secondOk; }
-  std::optional<double> Evaluate(PlaneFn fn, float p, float) override {
+  std::optional<double> Evaluate(PlaneFn fn, double p, double) override {
     const Fn* f = nullptr;
     switch (fn) {
       case PlaneFn::ExpressY: f = &xOf; break;
@@ -42,7 +42,7 @@ struct LambdaCurve : PlaneAnalysisFunctions {
     if (!std::isfinite(v)) return std::nullopt;
     return v;
   }
-  std::optional<double> ArcLength(float a, float b) override {
+  std::optional<double> ArcLength(double a, double b) override {
     if (arcLength) return arcLength(a, b);
     return std::nullopt;
   }

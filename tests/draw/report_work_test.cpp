@@ -54,12 +54,12 @@ class CountingFunctions : public PlaneAnalysisFunctions {
   bool PrepareFirst() override { return inner_.PrepareFirst(); }
   bool PrepareSecond() override { return inner_.PrepareSecond(); }
   bool RanOutOfWork() const override { return inner_.RanOutOfWork(); }
-  std::optional<double> Evaluate(PlaneFn fn, float position, float second) override {
+  std::optional<double> Evaluate(PlaneFn fn, double position, double second) override {
     const std::optional<double> v = inner_.Evaluate(fn, position, second);
     if (!inner_.RanOutOfWork()) ++count[size_t(fn)];
     return v;
   }
-  std::optional<double> ArcLength(float from, float to) override {
+  std::optional<double> ArcLength(double from, double to) override {
     return inner_.ArcLength(from, to);
   }
   std::array<uint64_t, 6> count{};

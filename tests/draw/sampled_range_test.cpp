@@ -19,8 +19,8 @@ namespace {
 
 // A curve that records each position the analysis evaluates it at.
 struct RecordingCurve : LambdaCurve {
-  std::vector<float> positions;
-  std::optional<double> Evaluate(PlaneFn fn, float p, float second) override {
+  std::vector<double> positions;
+  std::optional<double> Evaluate(PlaneFn fn, double p, double second) override {
     positions.push_back(p);
     return LambdaCurve::Evaluate(fn, p, second);
   }
