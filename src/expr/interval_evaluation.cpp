@@ -223,6 +223,10 @@ VariableBox PointBox(const PreciseVarValues& vars) {
 Interval EncloseSine(Interval x) { return Periodic(x, Sine, kPi / 2); }
 Interval EncloseCosine(Interval x) { return Periodic(x, Cosine, 0); }
 
+std::optional<Interval> EncloseSum(Interval a, Interval b) { return Binary(kAdd, a, b); }
+std::optional<Interval> EncloseDifference(Interval a, Interval b) { return Binary(kSub, a, b); }
+std::optional<Interval> EncloseQuotient(Interval a, Interval b) { return Binary(kDiv, a, b); }
+
 std::optional<Interval> EncloseProduct(Interval a, Interval b) {
   const double c[4] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
   return Widened(*std::min_element(c, c + 4), *std::max_element(c, c + 4), kArithmeticUlps, true);

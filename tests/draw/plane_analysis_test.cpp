@@ -121,7 +121,7 @@ TEST(PlaneAnalysis, ReportTextTable) {
       {"arc length, and one that cannot be computed",
        [] {
          LambdaCurve c = Identity();
-         c.arcLength = [](float a, float b) -> std::optional<double> {
+         c.arcLength = [](double a, double b) -> std::optional<double> {
            if (a == 5) return std::nullopt;
            return static_cast<float>((double(b) - double(a)) * std::sqrt(2.0));
          };
