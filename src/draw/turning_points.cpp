@@ -43,9 +43,11 @@ class TurnFinder {
  public:
   TurnFinder(PlaneAnalysisFunctions& f, PlaneFn derivative, const std::vector<PlanePoint>& samples)
       : f_(f), fn_(derivative) {
+    samples_.reserve(samples.size());
     for (const PlanePoint& p : samples) samples_.push_back({double(p.x), p.y});
-    std::stable_sort(samples_.begin(), samples_.end(),
-                     [](const Sample& a, const Sample& b) { return a.x < b.x; });
+    auto ascending = [](const Sample& a, const Sample& b) { return a.x < b.x; };
+    if (!std::is_sorted(samples_.begin(), samples_.end(), ascending))
+      std::stable_sort(samples_.begin(), samples_.end(), ascending);
     if (!samples_.empty()) {
       lo_ = samples_.front().x;
       hi_ = samples_.back().x;
@@ -97,6 +99,10 @@ class TurnFinder {
 
   // Whether the drawn segment from sample j to j + 1 meets the axis at one point.
   bool CrossesTheAxis(size_t j, float axisMin, float axisMax) const {
+    // Ends of one strict sign cannot meet the axis between them.
+    if ((samples_[j].drawn > 0 && samples_[j + 1].drawn > 0) ||
+        (samples_[j].drawn < 0 && samples_[j + 1].drawn < 0))
+      return false;
     float x1 = float(samples_[j].x), y1 = samples_[j].drawn;
     float x2 = float(samples_[j + 1].x), y2 = samples_[j + 1].drawn;
     float ax0 = axisMin, ay0 = 0, ax1 = axisMax, ay1 = 0, ix = 0, iy = 0, jx = 0, jy = 0;
