@@ -123,12 +123,12 @@ class ReportWorkTest : public PlaneDrawingTest {
   ScopedStringReport report;
 };
 
-// Sin nested 20, 30 and 50 deep at 10,000 segments: the derivative rows sampled for the
+// Sin nested 10 to 13, 20, 30 and 50 deep at 10,000 segments: the derivative rows sampled for the
 // report and every evaluation of its searches run at most twice the instructions of drawing
 // the curve, plus the fixed allowance; without the bound they ran 250 to 1100 times the
 // drawing's. What was not examined is not listed: the report says where it stopped.
 TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
-  for (int depth : {20, 30, 50}) {
+  for (int depth : {10, 11, 12, 13, 20, 30, 50}) {
     SCOPED_TRACE(depth);
     auto item = TurningPointsFunction(NestedSine(depth), 0, 1, 10000);
     const std::string text = Draw(*item);
@@ -140,6 +140,9 @@ TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
     if (item->VertDev2Grid().Covers(2, 0, 10000)) rows += samples * LengthOf(DerivativeText(d1));
     const Examined searches = ExamineSampled(*item, item->ReportWorkLeft());
     EXPECT_LE(rows + searches.work, 2 * drawing + kFixedReportWork);
+    EXPECT_TRUE(messages.recorder.messages.empty());
+    // Up to 13 deep the rows leave the searches some of the allowance.
+    if (depth <= 13) continue;
     // The report as drawn: the heading, then where the analysis stopped, and no point.
     EXPECT_EQ(text.find("极"), std::string::npos) << text;
     EXPECT_EQ(text.find("拐点"), std::string::npos) << text;
