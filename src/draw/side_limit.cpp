@@ -160,6 +160,15 @@ static bool Jump(const BothSides& sides) {
   return gap > sides.below.uncertainty + sides.above.uncertainty + kSidesMeet * size;
 }
 
+// f's own value at the point where it agrees with the value both sides close on (to their
+// uncertainty), the sides' value where it differs or fails (a removable hole).
+static ValueAtPoint TheValueThere(const std::optional<double>& at, const BothSides& sides) {
+  const double value = sides.Value(), uncertainty = sides.Uncertainty();
+  if (at && std::fabs(*at - value) <= uncertainty + kSidesMeet * std::fabs(value))
+    return ValueAtPoint{*at, uncertainty, false};
+  return ValueAtPoint{value, uncertainty, true};
+}
+
 std::optional<ValueAtPoint> ValueClosedOn(const ValueFunction& f, double x, double lo, double hi,
                                           double reach, double closest, bool* breaks) {
   if (breaks) *breaks = false;
@@ -173,10 +182,7 @@ std::optional<ValueAtPoint> ValueClosedOn(const ValueFunction& f, double x, doub
     if (breaks) *breaks = true;
     return std::nullopt;
   }
-  const double value = sides.Value(), uncertainty = sides.Uncertainty();
-  const double tolerance = uncertainty + kSidesMeet * std::fabs(value);
-  if (at && std::fabs(*at - value) <= tolerance) return ValueAtPoint{*at, uncertainty, false};
-  return ValueAtPoint{value, uncertainty, true};
+  return TheValueThere(at, sides);
 }
 
 AtPosition ExamineAt(const ValueFunction& f, double x, double lo, double hi, double reach) {
@@ -227,15 +233,10 @@ AtPosition ExamineAt(const ValueFunction& f, double x, double lo, double hi, dou
   // At a limit the one side within stands for both.
   const BothSides sides{x == lo ? above : below, x == hi ? below : above};
   if (!sides.Settled() || Jump(sides)) return out;
-  const double value = sides.Value(), uncertainty = sides.Uncertainty();
+  const ValueAtPoint there = TheValueThere(at, sides);
   out.kind = AtPosition::Kind::Value;
-  if (at && std::fabs(*at - value) <= uncertainty + kSidesMeet * std::fabs(value)) {
-    out.value = *at;
-    out.uncertainty = uncertainty + spread;
-  } else {
-    out.value = value;
-    out.uncertainty = uncertainty;
-  }
+  out.value = there.value;
+  out.uncertainty = there.uncertainty + (there.fromTheSides ? 0 : spread);
   return out;
 }
 

@@ -48,7 +48,7 @@ double Up(double v, int ulps) {
 // The interval widened outward. A bound of either sign (or 0) keeps it where `keepSign`:
 // results that are rounded faithfully have the sign of the exact result.
 Bound Widened(double lo, double hi, int ulps, bool keepSign) {
-  if (!std::isfinite(lo) || !std::isfinite(hi) || std::isnan(lo) || std::isnan(hi)) return {};
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return {};
   if (lo > hi) std::swap(lo, hi);
   double wideLo = Down(lo, ulps), wideHi = Up(hi, ulps);
   if (keepSign) {
