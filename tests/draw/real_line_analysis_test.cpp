@@ -4,6 +4,7 @@
 // drawing's float samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -106,6 +107,20 @@ TEST_F(RealLineAnalysis, TurningPointsAreTheTruthCorrectlyRounded) {
       EXPECT_EQ(Listed(text, "拐点： "), r.inflections) << text;
       EXPECT_EQ(text.find("无法判定"), std::string::npos) << text;
     }
+  }
+}
+
+// A turn at a hole whose derivative is rounding noise over a wide stretch does not depend on
+// the count of segments: the stretch, not the samples, places it.
+TEST_F(RealLineAnalysis, TurnsAtHolesDoNotDependOnTheSegments) {
+  for (const int32_t segments : {50, 200, 1000, 9999, 10000}) {
+    SCOPED_TRACE(segments);
+    auto hump = TurningPointsFunction("(cos(x)-1)^2/x^4", -1, 1, segments);
+    const std::string humpText = Report(*hump);
+    EXPECT_EQ(Listed(humpText, "极大值： "), std::vector<std::string>{At(0, 0.25L)}) << humpText;
+    auto odd = TurningPointsFunction("(1-cos(x))/x", -10, 10, segments);
+    const std::vector<std::string> inflections = Listed(Report(*odd), "拐点： ");
+    EXPECT_NE(std::find(inflections.begin(), inflections.end(), At(0, 0)), inflections.end());
   }
 }
 
