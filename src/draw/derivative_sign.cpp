@@ -1,6 +1,8 @@
 // Fixed signs of a derivative, the zero between them by TOMS 748, and runs of exact zeros.
 #include "draw/derivative_sign.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -22,13 +24,18 @@ double PositionToward(double x, double distance, double limit) {
   return (up ? position > limit : position < limit) ? limit : position;
 }
 
+namespace {
+// How much farther each position of the walk beside a point lies than the one before.
+constexpr double kWalkGrowth = 4;
+}  // namespace
+
 FixedSide FirstFixedSign(const DerivativeBounds& bounds, double x, double limit, double first) {
   FixedSide side;
   if (!std::isfinite(x) || !std::isfinite(limit) || x == limit || !(first > 0)) return side;
   const double span = std::fabs(limit - x);
   double previous = x;
   side.unfixedAt = x;
-  for (double distance = first;; distance *= 2) {
+  for (double distance = first;; distance *= kWalkGrowth) {
     const bool last = distance >= span;
     const double position = last ? limit : PositionToward(x, distance, limit);
     if (position != previous) {
@@ -63,57 +70,42 @@ struct FailedValue {};
 // and a double bracket halves to neighbouring doubles in at most about 2100 halvings from the
 // widest range to the smallest subnormal, but the resolution stops it far sooner.
 constexpr std::uintmax_t kMostSteps = 400;
+// How many doubles wide a bracket may end.
+constexpr double kDoublesWide = 4;
 
 }  // namespace
 
-RefinedZero RefineZero(const DerivativeValue& g, const DerivativeBounds& bounds,
-                       const SignBracket& bracket, double resolution) {
-  RefinedZero out;
-  out.bracket = bracket;
-  out.estimate = (bracket.lo + bracket.hi) / 2;
+RefinedZero RefineZero(const DerivativeValue& g, double lo, double hi, double resolution) {
+  RefinedZero out{lo, hi, lo + (hi - lo) / 2, false};
   auto value = [&g](double x) {
     const std::optional<double> v = g(x);
     if (!v) throw FailedValue{};
     return *v;
   };
+  // A few doubles wide: the values there are all rounding, and interpolation on them stalls.
   auto narrowEnough = [resolution](double a, double b) {
-    return std::fabs(b - a) <= resolution || std::nextafter(a, b) == b;
+    const double size = std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(b - a) <= std::max(resolution, kDoublesWide * size * DBL_EPSILON);
   };
-  double lo = bracket.lo, hi = bracket.hi;
   try {
     const double atLo = value(lo), atHi = value(hi);
     if (atLo == 0 || atHi == 0 || (atLo > 0) == (atHi > 0)) {
-      // The values do not follow the bounds' signs at the ends: no refinement to follow them.
-      out.unfixed = atLo == 0 ? lo : hi;
+      // Values that do not change sign between the ends give nothing to follow.
+      if (atLo == 0 || atHi == 0) out.estimate = atLo == 0 ? lo : hi;
       return out;
     }
     std::uintmax_t steps = kMostSteps;
-    const std::pair<double, double> narrowed = boost::math::tools::toms748_solve(
-        value, lo, hi, atLo, atHi, narrowEnough, steps);
-    lo = narrowed.first;
-    hi = narrowed.second;
+    const std::pair<double, double> narrowed =
+        boost::math::tools::toms748_solve(value, lo, hi, atLo, atHi, narrowEnough, steps);
+    out.lo = narrowed.first;
+    out.hi = narrowed.second;
+    const double nearLo = std::fabs(value(out.lo)), nearHi = std::fabs(value(out.hi));
+    out.estimate = nearHi < nearLo ? out.hi : out.lo;
   } catch (const FailedValue&) {
     out.failed = true;
-    return out;
   } catch (const std::exception&) {
-    // TOMS 748 gives up on values it cannot bracket (a derivative that is noise throughout):
-    // its last position is as good a place to look beside as any.
-    out.unfixed = out.estimate;
-    return out;
+    // TOMS 748 gives up on values it cannot bracket; the middle is as good a place as any.
   }
-  const std::optional<double> atLo = g(lo), atHi = g(hi);
-  out.estimate = atLo && atHi && std::fabs(*atHi) < std::fabs(*atLo) ? hi : lo;
-  if (lo == hi) {  // an exact zero of the values
-    out.estimate = lo;
-    out.unfixed = lo;
-    return out;
-  }
-  const int signLo = FixedSign(bounds(lo)), signHi = FixedSign(bounds(hi));
-  if (signLo == bracket.signLo && signHi == bracket.signHi) {
-    out.bracket = SignBracket{lo, hi, signLo, signHi};
-    return out;
-  }
-  out.unfixed = signLo == bracket.signLo ? hi : lo;
   return out;
 }
 

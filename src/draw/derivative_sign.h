@@ -21,7 +21,7 @@ using DerivativeBounds = std::function<std::optional<Interval>(double)>;
 int FixedSign(const std::optional<Interval>& bounds);
 
 // The first position from x towards `limit` where the bounds fix a sign, among those at
-// distances first, 2 first, 4 first, ... and the limit itself; sign 0 where none does.
+// distances first, 4 first, 16 first, ... and the limit itself; sign 0 where none does.
 struct FixedSide {
   int sign = 0;
   double at = 0;
@@ -45,19 +45,17 @@ struct SignBracket {
   int signLo = 0, signHi = 0;
 };
 
-// The zero in a bracket, refined in double by TOMS 748 on the derivative's values until the
-// bracket is `resolution` wide or its ends are neighbouring doubles; the narrowed bracket's
-// ends must then have their signs fixed by their bounds. Where one has not (the zero lies
-// where the derivative is within its rounding of 0, and the values there have no sign to
-// follow), `unfixed` is that end and the bracket is the one given.
+// Where the derivative's values change sign between lo and hi, refined in double by TOMS 748
+// until their bracket is `resolution` or a few doubles wide: the narrowed bracket and the end
+// where the value is smaller. The values near a zero are rounding, with no sign to trust there:
+// bounds beside the estimate tell where the signs are fixed (FirstFixedSign). Where the values
+// at lo and hi do not change sign, the bracket is the one given; `failed` where a value failed.
 struct RefinedZero {
-  SignBracket bracket;
-  double estimate = 0;            // where in the bracket the zero is best placed
-  std::optional<double> unfixed;  // a position inside whose sign the bounds do not fix
-  bool failed = false;            // the derivative failed at a position inside
+  double lo = 0, hi = 0;
+  double estimate = 0;
+  bool failed = false;
 };
-RefinedZero RefineZero(const DerivativeValue& g, const DerivativeBounds& bounds,
-                       const SignBracket& bracket, double resolution);
+RefinedZero RefineZero(const DerivativeValue& g, double lo, double hi, double resolution);
 
 // The position `distance` from x towards `limit`, never past the limit.
 double PositionToward(double x, double distance, double limit);

@@ -156,8 +156,8 @@ class TurnFinder {
   struct Stretch {
     double lo = 0, hi = 0, at = 0;
     bool placed = false;
-    // Where it was found about a position whose sign the bounds do not fix: the last positions
-    // looked at before each end, whose signs were not fixed either.
+    // The positions looked at before each end, whose signs were not fixed (`at` itself where
+    // the first looked at was).
     std::optional<double> unfixedBelow, unfixedAbove;
   };
   std::optional<Stretch> LocateChange(SignBracket bracket) {
@@ -165,13 +165,13 @@ class TurnFinder {
     const DerivativeBounds bounds = [this](double x) { return Bounds(x); };
     const double resolution = kResolution * width_;
     for (int round = 0; round < kMostRounds; ++round) {
-      const RefinedZero zero = RefineZero(value, bounds, bracket, resolution);
+      const RefinedZero zero = RefineZero(value, bracket.lo, bracket.hi, resolution);
       if (zero.failed || f_.RanOutOfWork()) return std::nullopt;
-      if (!zero.unfixed) return Stretch{zero.bracket.lo, zero.bracket.hi, zero.estimate, true, {}, {}};
-      // The zero lies where the derivative is within its rounding of 0: the nearest fixed
-      // signs on either side of that position bound it.
-      const double m = *zero.unfixed;
-      const double first = std::max(resolution, 4 * Ulp(m));
+      // The values near the zero are rounding: the nearest positions beyond their bracket whose
+      // signs the bounds fix, on either side, bound it (far out where the derivative is within
+      // its rounding of 0 over a stretch, as about a hole).
+      const double m = zero.estimate;
+      const double first = std::max({resolution, 4 * Ulp(m), zero.hi - zero.lo});
       const FixedSide below = FirstFixedSign(bounds, m, bracket.lo, first);
       const FixedSide above = FirstFixedSign(bounds, m, bracket.hi, first);
       if (below.sign == 0 || above.sign == 0) return std::nullopt;
@@ -215,8 +215,9 @@ class TurnFinder {
   std::optional<ReportedNumber> MiddleOfFlat(const Stretch& stretch) {
     if (!stretch.unfixedBelow || !stretch.unfixedAbove) return std::nullopt;
     const std::optional<double> at = Value(stretch.at);
+    if (!at || *at != 0) return std::nullopt;
     const std::optional<Interval> atBounds = Bounds(stretch.at);
-    if (!at || *at != 0 || !atBounds) return std::nullopt;
+    if (!atBounds) return std::nullopt;
     double beside = 0;
     for (const double end : {stretch.lo, stretch.hi})
       if (const std::optional<double> v = Value(end)) beside = std::max(beside, std::fabs(*v));

@@ -1,8 +1,9 @@
-// Signs of a derivative fixed by bounds on its value, held against zeros known in closed form:
-// the zero between fixed opposite signs lands within the resolution asked for, however the
-// function approaches it; a stretch where the bounds fix no sign is reported, not crossed.
+// The zero of a derivative's values, held against zeros known in closed form: it lands within
+// a few doubles however the function approaches it; and the walk to the first position whose
+// bounds fix a sign, with the edge where fixed signs begin.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -25,21 +26,6 @@ DerivativeValue ValueOf(Exact f, int* calls = nullptr) {
   };
 }
 
-// Bounds as a rounding of a few units in the last place leaves them, or as wide as `noise`
-// about 0 where |f| is below it (cancelling terms).
-DerivativeBounds BoundsOf(Exact f, double noise = 0) {
-  return [f, noise](double x) -> std::optional<Interval> {
-    const double v = f(x);
-    if (!std::isfinite(v)) return std::nullopt;
-    const double margin = std::fabs(v) * 0x1p-50 + noise;
-    return Interval{v - margin, v + margin};
-  };
-}
-
-SignBracket Bracket(const Exact& f, double lo, double hi) {
-  return SignBracket{lo, hi, f(lo) > 0 ? 1 : -1, f(hi) > 0 ? 1 : -1};
-}
-
 TEST(RefineZero, LandsWithinTheResolutionOfTheTrueZero) {
   struct Case {
     const char* name;
@@ -57,55 +43,30 @@ TEST(RefineZero, LandsWithinTheResolutionOfTheTrueZero) {
       {"far from 0", [](double x) { return std::sin(4 * x); }, -1002.2, -1001.9, -1276 * M_PI / 4},
   };
   for (const Case& c : cases) {
-    const double zero = c.zero;
     int calls = 0;
-    const RefinedZero r = RefineZero(ValueOf(c.g, &calls), BoundsOf(c.g), Bracket(c.g, c.lo, c.hi),
-                                     1e-15 * std::fabs(zero) + 1e-300);
+    const double tolerance = 4 * DBL_EPSILON * std::fabs(c.zero) + 1e-300;
+    const RefinedZero r = RefineZero(ValueOf(c.g, &calls), c.lo, c.hi, 1e-300);
     ASSERT_FALSE(r.failed) << c.name;
-    if (r.unfixed) {  // an exact zero of the values, whose bounds then hold 0
-      EXPECT_EQ(c.g(*r.unfixed), 0) << c.name;
-      EXPECT_LE(std::fabs(*r.unfixed - zero), 4e-16 * std::fabs(zero) + 1e-300) << c.name;
-      continue;
-    }
-    const double tolerance = 4e-16 * std::fabs(zero) + 1e-300;
-    EXPECT_LE(r.bracket.lo, zero + tolerance) << c.name;
-    EXPECT_GE(r.bracket.hi, zero - tolerance) << c.name;
-    EXPECT_LE(r.bracket.hi - r.bracket.lo, 4e-15 * std::fabs(zero) + 1e-300) << c.name;
-    EXPECT_TRUE(r.estimate >= r.bracket.lo && r.estimate <= r.bracket.hi) << c.name;
+    EXPECT_LE(r.lo, c.zero + tolerance) << c.name;
+    EXPECT_GE(r.hi, c.zero - tolerance) << c.name;
+    EXPECT_LE(r.hi - r.lo, tolerance) << c.name;
+    EXPECT_TRUE(r.estimate >= r.lo && r.estimate <= r.hi) << c.name;
     EXPECT_LE(calls, 200) << c.name;
   }
 }
 
-// A sign change without a zero (a derivative across a pole): the bracket closes on the jump.
-TEST(RefineZero, AJumpEndsOnNeighbouringDoubles) {
+// A sign change without a zero (a derivative across a pole): the bracket closes on the jump,
+// to a few doubles; a value that fails inside fails the search.
+TEST(RefineZero, AJumpEndsAFewDoublesWideAndAFailureFails) {
   for (const double high : {1.0, 1e30}) {
     const Exact jump = [high](double x) { return x < 0.3 ? -1.0 : high; };
-    const RefinedZero r = RefineZero(ValueOf(jump), BoundsOf(jump), Bracket(jump, -1000, 1000), 0);
-    ASSERT_FALSE(r.unfixed);
-    EXPECT_LT(r.bracket.lo, 0.3);
-    EXPECT_GE(r.bracket.hi, 0.3);
-    EXPECT_EQ(std::nextafter(r.bracket.lo, 1.0), r.bracket.hi);
+    const RefinedZero r = RefineZero(ValueOf(jump), -1000, 1000, 0);
+    EXPECT_LT(r.lo, 0.3);
+    EXPECT_GE(r.hi, 0.3);
+    EXPECT_LE(r.hi - r.lo, 4 * 0.3 * DBL_EPSILON);
   }
-}
-
-// Where the zero lies in a stretch whose bounds hold 0, the position TOMS 748 reached inside it
-// is given; an exact zero of the values too; a failed value fails the search.
-TEST(RefineZero, AStretchWithoutFixedSignsIsReported) {
-  const Exact cancelling = [](double x) { return x + 1e-10 * std::sin(1e12 * x); };
-  const RefinedZero noisy =
-      RefineZero(ValueOf(cancelling), BoundsOf(cancelling, 1e-9), Bracket(cancelling, -1, 2), 0);
-  ASSERT_TRUE(noisy.unfixed);
-  EXPECT_LT(std::fabs(*noisy.unfixed), 1e-9);
-  EXPECT_EQ(noisy.bracket.lo, -1);  // the bracket given, with its fixed ends
-  EXPECT_EQ(noisy.bracket.hi, 2);
-
-  const Exact line = [](double x) { return 6 * x; };
-  const RefinedZero exact = RefineZero(ValueOf(line), BoundsOf(line, 1e-300), Bracket(line, -0.4, 0.2), 0);
-  ASSERT_TRUE(exact.unfixed);
-  EXPECT_EQ(*exact.unfixed, 0);
-
   const Exact failing = [](double x) { return x > 0.6 && x < 0.8 ? NAN : x - 0.7; };
-  EXPECT_TRUE(RefineZero(ValueOf(failing), BoundsOf(failing), Bracket(failing, 0, 1), 0).failed);
+  EXPECT_TRUE(RefineZero(ValueOf(failing), 0, 1, 0).failed);
 }
 
 // The first fixed sign beside a point, at doubling distances, the limit last; the edge where
@@ -119,7 +80,7 @@ TEST(FirstFixedSign, DoublesOutToTheFirstFixedSignAndFindsItsEdge) {
   const FixedSide above = FirstFixedSign(bounds, 0.5, 1, 1e-6);
   EXPECT_EQ(above.sign, 1);
   EXPECT_GT(above.at - 0.5, 0.01);
-  EXPECT_LE(above.at - 0.5, 0.02 + 1e-12);
+  EXPECT_LE(above.at - 0.5, 0.04 + 1e-12);
   EXPECT_LE(above.unfixedAt - 0.5, 0.01);
   const FixedSide below = FirstFixedSign(bounds, 0.5, 0, 1e-6);
   EXPECT_EQ(below.sign, -1);
