@@ -228,6 +228,11 @@ std::optional<Interval> EncloseDifference(Interval a, Interval b) { return Binar
 std::optional<Interval> EncloseQuotient(Interval a, Interval b) { return Binary(kDiv, a, b); }
 
 std::optional<Interval> EncloseProduct(Interval a, Interval b) {
+  // Where each factor keeps one sign, two of the four corner products are the bounds.
+  if (a.lo >= 0 && b.lo >= 0) return Widened(a.lo * b.lo, a.hi * b.hi, kArithmeticUlps, true);
+  if (a.hi <= 0 && b.hi <= 0) return Widened(a.hi * b.hi, a.lo * b.lo, kArithmeticUlps, true);
+  if (a.lo >= 0 && b.hi <= 0) return Widened(a.hi * b.lo, a.lo * b.hi, kArithmeticUlps, true);
+  if (a.hi <= 0 && b.lo >= 0) return Widened(a.lo * b.hi, a.hi * b.lo, kArithmeticUlps, true);
   const double c[4] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
   return Widened(*std::min_element(c, c + 4), *std::max_element(c, c + 4), kArithmeticUlps, true);
 }
