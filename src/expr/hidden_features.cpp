@@ -3,16 +3,18 @@
 #include "expr/hidden_features.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace curvanta {
 
 namespace {
 
-// Points of a curve lie within the float range, so the squares cannot overflow a double.
 double Distance(const CurvePoint& a, const CurvePoint& b) {
   const double dx = a.x - b.x, dy = a.y - b.y;
-  return std::sqrt(dx * dx + dy * dy);
+  const double d = std::sqrt(dx * dx + dy * dy);
+  // The squares overflow only for points beyond 1e154: hypot is slower but has no such limit.
+  return std::isfinite(d) ? d : std::hypot(dx, dy);
 }
 
 // How much the polyline from a to c lengthens through m.
@@ -30,6 +32,30 @@ double GainBound(const CurvePoint& a, const CurveBox& box, const CurvePoint& c) 
   return std::max(0.0, most - Distance(a, c));
 }
 
+}  // namespace
+
+double VelocityGainBound(const CurveBox& velocity, double width) {
+  const CurvePoint corners[] = {{velocity.x.lo, velocity.y.lo}, {velocity.x.lo, velocity.y.hi},
+                                {velocity.x.hi, velocity.y.lo}, {velocity.x.hi, velocity.y.hi}};
+  if (velocity.x.Holds(0) && velocity.y.Holds(0)) return INFINITY;
+  double speed = 0;
+  for (const CurvePoint& c : corners) speed = std::max(speed, std::hypot(c.x, c.y));
+  // 1 - cos theta = |u - v|^2 / 2 for unit vectors u and v, exact to rounding for small angles.
+  double spread = 0;
+  for (const CurvePoint& u : corners) {
+    for (const CurvePoint& v : corners) {
+      const double nu = std::hypot(u.x, u.y), nv = std::hypot(v.x, v.y);
+      const double dx = u.x / nu - v.x / nv, dy = u.y / nu - v.y / nv;
+      spread = std::max(spread, (dx * dx + dy * dy) / 2);
+    }
+  }
+  // The rounding of the unit vectors, a few units in their last place.
+  spread += 8 * DBL_EPSILON * std::sqrt(spread) + 8 * DBL_EPSILON * DBL_EPSILON;
+  return width * speed * spread / 2;
+}
+
+namespace {
+
 // A half whose bound is at most this part of its piece's is not searched further: the box of
 // a smooth piece stands off its chord in proportion to its width, so halving it halves the
 // bound, while a feature hidden in it keeps its bound (or raises it) as the pieces narrow.
@@ -38,7 +64,7 @@ constexpr double kSmoothShrink = 0.6;
 // A parameter interval to search, with the curve's points at its ends.
 struct Piece {
   double bound = 0;
-  float from = 0, to = 0;
+  double from = 0, to = 0;
   CurvePoint a, c;
   int parent = -1;  // the middle point (index into the evaluated ones) it was cut at
   bool operator<(const Piece& other) const { return bound < other.bound; }
@@ -50,15 +76,33 @@ struct Middle {
   bool kept = false;
 };
 
+// The bound on what a point of the piece from `from` to `to` (with the curve's points a and c at
+// its ends) can add to the polyline: the velocity's, or where that does not keep it within the
+// threshold, the smaller of it and the points' box's. Nothing where neither box can be had.
+std::optional<double> BoundOver(const CurveBounds& bounds, double from, double to,
+                                const CurvePoint& a, const CurvePoint& c, double threshold) {
+  double bound = INFINITY;
+  if (bounds.velocity) {
+    if (const std::optional<CurveBox> v = bounds.velocity(from, to)) {
+      bound = VelocityGainBound(*v, to - from);
+      if (bound <= threshold) return bound;
+    }
+  }
+  if (const std::optional<CurveBox> box = bounds.points(from, to))
+    return std::min(bound, GainBound(a, *box, c));
+  if (bound < INFINITY) return bound;
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
+std::vector<FoundPoint> FindHiddenFeatures(const std::vector<double>& at,
                                            const std::vector<std::optional<CurvePoint>>& points,
-                                           const CurveAt& curve, const CurveBoxOver& boxOver,
+                                           const CurveAt& curve, const CurveBounds& bounds,
                                            double threshold, bool* complete) {
   std::vector<FoundPoint> found;
   if (complete) *complete = false;
-  if (!boxOver || !curve || at.size() < 2 || points.size() != at.size()) return found;
+  if (!bounds.points || !curve || at.size() < 2 || points.size() != at.size()) return found;
   int boxesLeft = kBoxesInAll;
   bool allSearched = true;
   // The first box of every stretch, and the stretches worth a search by their bound.
@@ -70,10 +114,10 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
       break;
     }
     --boxesLeft;
-    const std::optional<CurveBox> box = boxOver(at[k], at[k + 1]);
-    if (!box) continue;
     Piece piece{0, at[k], at[k + 1], *points[k], *points[k + 1], -1};
-    piece.bound = GainBound(piece.a, *box, piece.c);
+    const std::optional<double> bound = BoundOver(bounds, piece.from, piece.to, piece.a, piece.c, threshold);
+    if (!bound) continue;
+    piece.bound = *bound;
     if (piece.bound > threshold) stretches.push_back(piece);
   }
   std::stable_sort(stretches.begin(), stretches.end(),
@@ -94,7 +138,7 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
       std::pop_heap(pieces.begin(), pieces.end());
       const Piece piece = pieces.back();
       pieces.pop_back();
-      const float mid = static_cast<float>((double(piece.from) + double(piece.to)) / 2);
+      const double mid = (piece.from + piece.to) / 2;
       if (!(mid > piece.from && mid < piece.to)) continue;
       const std::optional<CurvePoint> m = curve(mid);
       if (!m) continue;
@@ -110,10 +154,10 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
         if (boxesHere >= kBoxesPerStretch || boxesLeft <= 0) break;
         ++boxesHere;
         --boxesLeft;
-        const std::optional<CurveBox> box = boxOver(half.from, half.to);
-        if (!box) continue;
+        const std::optional<double> bound = BoundOver(bounds, half.from, half.to, half.a, half.c, threshold);
+        if (!bound) continue;
         Piece bounded = half;
-        bounded.bound = GainBound(half.a, *box, half.c);
+        bounded.bound = *bound;
         if (bounded.bound > threshold && bounded.bound > kSmoothShrink * piece.bound) {
           pieces.push_back(bounded);
           std::push_heap(pieces.begin(), pieces.end());

@@ -143,7 +143,7 @@ TEST(IntegrateExpression, FailedValues) {
   EXPECT_FLOAT_EQ(EvalAt("x^2", 3, 1, &failed), 9.0f);
   EXPECT_FLOAT_EQ(EvalAt("a+1", 3, 2, &failed), 4.0f);
   EXPECT_FALSE(failed);
-  EXPECT_EQ(EvalAt("1/0", 3, 1, &failed), 100000.0f);  // zero divisor replaced outside the calculator
+  EXPECT_DOUBLE_EQ(EvalAt("1/0", 3, 1, &failed), 1 / 0.00001);  // zero divisor replaced outside the calculator
   EXPECT_EQ(EvalAt("x", 3, 0, &failed), 0.0f);
   EXPECT_TRUE(failed);
 }
