@@ -29,8 +29,8 @@ constexpr double kLeastGrowth = -0.05;
 constexpr double kDivergent = -1.0;
 // Where the end is not known well enough from the values at kPartOfRange of the range (the
 // curve's slope is not yet steep enough there for the power law to hold), it is looked at again
-// this many times nearer, down to kDoublesFromEnd doubles from the end.
-constexpr double kCloserLook = 1.0 / (1 << 20);
+// this many times nearer, and last at kDoublesFromEnd doubles from the end.
+constexpr double kCloserLook = 1.0 / (1 << 10);
 // An end piece known to this part of itself needs no closer look.
 constexpr double kWellKnownPiece = 1e-10;
 // A singular point beyond the end is placed by the fit to the precision of the values only
@@ -270,6 +270,7 @@ bool ExamineRootSeriesEnd(const Integrand& f, double end, double direction, doub
   }
   result.error = error;
   result.powerLaw = true;
+  result.power = -0.5;
   result.inner = inner;
   return true;
 }
@@ -308,6 +309,7 @@ static SingularEnd ExamineEndFrom(const Integrand& f, double end, double directi
   if (!(law.p < kLeastGrowth)) return result;
 
   result.powerLaw = true;
+  result.power = law.p;
   const double d = distance[0];
   if (law.p <= kDivergent && !(law.shift >= kPlacedSingularity * distance[kPoints - 1])) {
     result.integrable = false;  // infinite, or beyond what the values can tell
@@ -339,10 +341,24 @@ static SingularEnd ExamineEndFrom(const Integrand& f, double end, double directi
   return result;
 }
 
+// The panels that take over at distance d from the end take each value at an abscissa rounded
+// to doubles `spacing` apart, off by its slope times half the spacing: over the law from d on,
+// half the spacing times the value at d, (p + 1) piece / d. This may be at most this part of the
+// law's integral over the whole range, piece (range / d)^(p + 1): a tenth of the tolerance of
+// seven digits.
+constexpr double kPanelRounding = 1e-9;
+
+// The nearest distance from the end at which the panels can follow the law of `look`, as above.
+static double NearestFollowed(const SingularEnd& look, double spacing, double range) {
+  const double p = look.power;
+  return std::pow(spacing * (p + 1) / (2 * kPanelRounding * std::pow(range, p + 1)), -1 / p);
+}
+
 SingularEnd ExamineEnd(const Integrand& f, double end, double other) {
   const double range = std::fabs(other - end);
   const double direction = other > end ? 1.0 : -1.0;
-  const double nearest = kDoublesFromEnd * std::fabs(std::nextafter(end, other) - end);
+  const double spacing = std::fabs(std::nextafter(end, other) - end);
+  const double nearest = kDoublesFromEnd * spacing;
   double first = std::fmax(nearest, kPartOfRange * range);
   if (!(range > 0) || first > kMostOfRange * range) {
     SingularEnd smooth;
@@ -356,13 +372,24 @@ SingularEnd ExamineEnd(const Integrand& f, double end, double other) {
   // inside that), look again nearer.
   while (!result.failed && result.integrable && grew &&
          (!result.powerLaw || !(result.error <= kWellKnownPiece * std::fabs(result.piece))) &&
-         first * kCloserLook >= nearest) {
-    first *= kCloserLook;
+         first > nearest) {
+    first = std::fmax(first * kCloserLook, nearest);
     bool closerGrew = false;
     const SingularEnd closer = ExamineEndFrom(f, end, direction, first, closerGrew);
     // Values may fail nearer in (where they overflow): the law found farther out stands.
     if (closer.failed && result.powerLaw) break;
     if (closer.failed || !closer.integrable) return closer;
+    if (closer.powerLaw && first < NearestFollowed(closer, spacing, range)) {
+      // Too near for the panels: one more look, as near as they follow.
+      const double followed = NearestFollowed(closer, spacing, range);
+      if (!(followed < first / kCloserLook)) break;
+      first = followed;
+      const SingularEnd last = ExamineEndFrom(f, end, direction, first, closerGrew);
+      if (!last.failed && last.integrable && last.powerLaw &&
+          (!result.powerLaw || last.error < result.error))
+        result = last;
+      break;
+    }
     if (closer.powerLaw && (!result.powerLaw || closer.error < result.error)) result = closer;
     grew = closerGrew;
   }

@@ -18,6 +18,7 @@ struct SingularEnd {
   double piece = 0;        // the integral over the piece between the end and `inner`
   double error = 0;        // what `piece` may be off by
   double beyond = 0;       // the integral of the power law from its singular point to the end
+  double power = 0;        // the power of the distance the integrand grows by
   // With a power law: how far beyond the end its singular point lies (at most 0 where it lies
   // at the end or inside the range), and, where it lies beyond, the law's integral over the
   // distances [t1, t2] beyond the end, 0 <= t1 <= t2 <= shift.
@@ -40,7 +41,11 @@ struct SingularEnd {
 // below at the end itself is not integrable; beyond the end it is, where the fit places that
 // point. Where the values grow but give no power law, or one whose piece is not known to 1e-10
 // of itself (the curve's slope is not yet steep enough there: x^0.0000001 from 0), the end is
-// looked at again 2^20 times nearer, down to 1024 doubles from the end. Anything else (a smooth
+// looked at again 2^10 times nearer, and last 1024 doubles from the end, while the panels that
+// take over at the nearer look can still follow the law: each value they take is off by its
+// slope times the rounding of its abscissa to a double, which adds up to half that rounding
+// times the value at `inner`, and this must stay within 1e-9 of the law's integral over the
+// range (a look too near for that is taken again as near as it allows, and ends the looking). Anything else (a smooth
 // end, a slower growth) leaves the end to the panels. Where the power law does not hold because
 // the curve's own slope adds to a square root (sqr(4-x)+x: the integrand is u^(-1/2) times a
 // series in u^(1/2)), the first four terms of that series are fitted to values at d / 2^k,
