@@ -142,9 +142,9 @@ class StretchLengths {
   StretchLengths(Polyline& polyline, const CurveAt& curve, const Integrand& values, double eps)
       : polyline_(polyline), curve_(curve), values_(values), eps_(eps) {}
 
-  // The length from the first point to the last; false, with *failed telling whether a value
-  // failed, where it cannot be had.
-  bool Measure(double& total, bool& settled, bool& failed) {
+  // The length from the first point to the last, whose integral over the whole range is
+  // `whole`; false, with `failed` telling whether a value failed, where it cannot be had.
+  bool Measure(const AdaptiveIntegral& whole, double& total, bool& settled, bool& failed) {
     total = 0;
     settled = true;
     failed = false;
@@ -156,7 +156,9 @@ class StretchLengths {
       auto [i, j] = waiting.back();
       waiting.pop_back();
       if (polyline_.At(i) == polyline_.At(j)) continue;
-      const AdaptiveIntegral integral = IntegrateAdaptively(values_, polyline_.At(i), polyline_.At(j), eps_);
+      const AdaptiveIntegral integral = i == 0 && j == polyline_.Size() - 1
+                                            ? whole
+                                            : IntegrateAdaptively(values_, polyline_.At(i), polyline_.At(j), eps_);
       if (integral.anyValueFailed) {
         failed = true;
         return false;
@@ -217,18 +219,27 @@ double IntegrateArcLength(double a, double b, double eps, const std::string& sIn
   if (anyFailed) *anyFailed = false;
   if (settled) *settled = false;
   if (!(a == a) || !(b == b)) return 0;
-  Polyline polyline(std::fmin(a, b), std::fmax(a, b), curve.samples, curve.at);
+  const double lo = std::fmin(a, b), hi = std::fmax(a, b);
+  Polyline polyline(lo, hi, curve.samples, curve.at);
+  CompiledIntegrand integrand(sIntegrand, kind, spend);
+  const Integrand values = integrand.Values();
+  const AdaptiveIntegral whole = IntegrateAdaptively(values, lo, hi, eps);
+  if (whole.anyValueFailed) {
+    if (anyFailed && !integrand.OutOfWork()) *anyFailed = true;
+    return 0;
+  }
   if (curve.bounds.points) {
-    // Points that lengthen the polyline by more than the tolerance's part of it.
-    const double threshold = std::max(eps * polyline.Length(0, polyline.Size() - 1), DBL_MIN);
+    // Points that lengthen the polyline by more than the tolerance's part of it: less can never
+    // bring it above the integral, and neither can what the integral already exceeds it by.
+    const double length = polyline.Length(0, polyline.Size() - 1);
+    const double shortBy = whole.settled ? std::fmax(whole.value - length, 0.0) : 0.0;
+    const double threshold = std::max(eps * length + shortBy, DBL_MIN);
     polyline.Join(FindHiddenFeatures(polyline.Parameters(), polyline.Points(), curve.at,
                                      curve.bounds, threshold));
   }
-  CompiledIntegrand integrand(sIntegrand, kind, spend);
-  const Integrand values = integrand.Values();
   double total = 0;
   bool allSettled = false, failed = false;
-  if (!StretchLengths(polyline, curve.at, values, eps).Measure(total, allSettled, failed)) {
+  if (!StretchLengths(polyline, curve.at, values, eps).Measure(whole, total, allSettled, failed)) {
     if (anyFailed && failed && !integrand.OutOfWork()) *anyFailed = true;
     return 0;
   }

@@ -39,13 +39,17 @@ double VelocityGainBound(const CurveBox& velocity, double width) {
                                 {velocity.x.hi, velocity.y.lo}, {velocity.x.hi, velocity.y.hi}};
   if (velocity.x.Holds(0) && velocity.y.Holds(0)) return INFINITY;
   double speed = 0;
-  for (const CurvePoint& c : corners) speed = std::max(speed, std::hypot(c.x, c.y));
+  CurvePoint unit[4];
+  for (int k = 0; k < 4; ++k) {
+    const double norm = std::hypot(corners[k].x, corners[k].y);
+    speed = std::max(speed, norm);
+    unit[k] = {corners[k].x / norm, corners[k].y / norm};
+  }
   // 1 - cos theta = |u - v|^2 / 2 for unit vectors u and v, exact to rounding for small angles.
   double spread = 0;
-  for (const CurvePoint& u : corners) {
-    for (const CurvePoint& v : corners) {
-      const double nu = std::hypot(u.x, u.y), nv = std::hypot(v.x, v.y);
-      const double dx = u.x / nu - v.x / nv, dy = u.y / nu - v.y / nv;
+  for (int i = 0; i < 4; ++i) {
+    for (int j = i + 1; j < 4; ++j) {
+      const double dx = unit[i].x - unit[j].x, dy = unit[i].y - unit[j].y;
       spread = std::max(spread, (dx * dx + dy * dy) / 2);
     }
   }
@@ -77,21 +81,44 @@ struct Middle {
 };
 
 // The bound on what a point of the piece from `from` to `to` (with the curve's points a and c at
-// its ends) can add to the polyline: the velocity's, or where that does not keep it within the
-// threshold, the smaller of it and the points' box's. Nothing where neither box can be had.
+// its ends) can add to the polyline: the velocity's where that keeps it within the threshold,
+// else the points' box's (whose shrinking as the piece is halved tells a smooth piece from a
+// feature). Nothing where no box keeps it within the threshold or the points' box cannot be had.
 std::optional<double> BoundOver(const CurveBounds& bounds, double from, double to,
                                 const CurvePoint& a, const CurvePoint& c, double threshold) {
-  double bound = INFINITY;
   if (bounds.velocity) {
     if (const std::optional<CurveBox> v = bounds.velocity(from, to)) {
-      bound = VelocityGainBound(*v, to - from);
+      const double bound = VelocityGainBound(*v, to - from);
       if (bound <= threshold) return bound;
     }
   }
-  if (const std::optional<CurveBox> box = bounds.points(from, to))
-    return std::min(bound, GainBound(a, *box, c));
-  if (bound < INFINITY) return bound;
+  if (const std::optional<CurveBox> box = bounds.points(from, to)) return GainBound(a, *box, c);
   return std::nullopt;
+}
+
+// Marks smooth the stretches from index k0 to k1 (of their first points) where one box of the
+// velocity over all of them keeps the gain of each within the threshold, halving the group where
+// it does not. A smooth group's bound falls with the square of its parts' angles as it is halved:
+// where even single stretches would not come within the threshold so, the halving stops and the
+// stretches are left to their own bounds (a box that holds 0, over a turn, says nothing of that).
+void MarkSmoothGroups(const std::vector<double>& at, const CurveBoxOver& velocity, size_t k0,
+                      size_t k1, double threshold, int& boxesLeft, std::vector<bool>& smooth) {
+  if (k1 - k0 < 2 || boxesLeft <= 0) return;
+  --boxesLeft;
+  double widest = 0;
+  for (size_t k = k0; k < k1; ++k) widest = std::max(widest, at[k + 1] - at[k]);
+  const std::optional<CurveBox> box = velocity(at[k0], at[k1]);
+  if (!box) return;
+  const double bound = VelocityGainBound(*box, widest);
+  if (bound <= threshold) {
+    std::fill(smooth.begin() + std::ptrdiff_t(k0), smooth.begin() + std::ptrdiff_t(k1), true);
+    return;
+  }
+  const double parts = double(k1 - k0);
+  if (std::isfinite(bound) && bound > threshold * parts * parts) return;
+  const size_t middle = k0 + (k1 - k0) / 2;
+  MarkSmoothGroups(at, velocity, k0, middle, threshold, boxesLeft, smooth);
+  MarkSmoothGroups(at, velocity, middle, k1, threshold, boxesLeft, smooth);
 }
 
 }  // namespace
@@ -105,10 +132,12 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<double>& at,
   if (!bounds.points || !curve || at.size() < 2 || points.size() != at.size()) return found;
   int boxesLeft = kBoxesInAll;
   bool allSearched = true;
-  // The first box of every stretch, and the stretches worth a search by their bound.
+  std::vector<bool> smooth(at.size(), false);
+  if (bounds.velocity) MarkSmoothGroups(at, bounds.velocity, 0, at.size() - 1, threshold, boxesLeft, smooth);
+  // The first box of every other stretch, and the stretches worth a search by their bound.
   std::vector<Piece> stretches;
   for (size_t k = 0; k + 1 < at.size(); ++k) {
-    if (!points[k] || !points[k + 1] || !(at[k] < at[k + 1])) continue;
+    if (smooth[k] || !points[k] || !points[k + 1] || !(at[k] < at[k + 1])) continue;
     if (boxesLeft <= 0) {
       allSearched = false;
       break;

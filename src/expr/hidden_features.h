@@ -41,17 +41,20 @@ double VelocityGainBound(const CurveBox& velocity, double width);
 // ascending order, `points` the curve's point at each where it evaluates) that lengthen the
 // polyline by more than `threshold`. A point m between polyline points A and C lengthens it by
 // |Am| + |mC| - |AC|, a convex function of m, so over a box of the curve's points it is at most
-// its largest value at the box's corners; a box of the velocity bounds it as
-// VelocityGainBound does, and the smaller bound counts. The stretches whose first bound exceeds
-// `threshold` are searched in the order of that bound, each by halving the piece of largest
-// bound and evaluating the curve at its middle (a half is searched on while its bound stays
-// above `threshold` and above 0.6 of its piece's: a smooth piece's bound halves with its
-// width, a hidden feature's does not); a middle point that lengthens the polyline through the
-// pieces' ends by more than `threshold` is found, with the middles of the pieces it lies in
-// (the polyline its gain was measured on). Stretches whose ends or boxes cannot be had are
-// passed over. Ascending. *complete, when given, tells whether every stretch was bounded and
-// every one whose bound exceeds `threshold` searched (false when the boxes in all ran out
-// first).
+// its largest value at the box's corners; a box of the velocity bounds it as VelocityGainBound
+// does, and a piece it keeps within `threshold` is passed over (for a smooth piece that bound
+// shrinks with the cube of the width, the points' box's only with the width). First, groups of
+// neighbouring stretches whose one box of the velocity keeps the bound of each within
+// `threshold` are passed over as smooth, halved down to single stretches while that may still
+// come about. The other stretches whose bound exceeds `threshold` are searched in the order of
+// that bound, each by halving the piece of largest bound and evaluating the curve at its middle
+// (a half is searched on while its points' box's bound stays above `threshold` and above 0.6 of
+// its piece's: a smooth piece's bound halves with its width, a hidden feature's does not); a
+// middle point that lengthens the polyline through the pieces' ends by more than `threshold` is
+// found, with the middles of the pieces it lies in (the polyline its gain was measured on).
+// Stretches whose ends or boxes cannot be had are passed over. Ascending. *complete, when
+// given, tells whether every stretch was bounded and every one whose bound exceeds `threshold`
+// searched (false when the boxes in all ran out first).
 std::vector<FoundPoint> FindHiddenFeatures(const std::vector<double>& at,
                                            const std::vector<std::optional<CurvePoint>>& points,
                                            const CurveAt& curve, const CurveBounds& bounds,

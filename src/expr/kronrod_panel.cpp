@@ -67,11 +67,15 @@ double Legendre(int n, double t) {
   return current;
 }
 
-// The polynomial through values at the nodes: its barycentric weights, and the rows that give
-// its highest Legendre coefficients.
+// Where the end values are taken, on [-1, 1]: each check on either side.
+constexpr int kEndPoints = 2 * int(kEndChecks.size());
+constexpr double EndPoint(int k) { return (k % 2 == 0 ? -1 : 1) * kEndChecks[size_t(k / 2)]; }
+
+// The polynomial through values at the nodes: the rows that give its highest Legendre
+// coefficients, and those that give its values at the end points.
 struct Interpolation {
-  std::array<double, kNodes> weight{};
   std::array<std::array<double, kNodes>, kTailCoefficients> tail{};
+  std::array<std::array<double, kNodes>, kEndPoints> atEnd{};
 
   explicit Interpolation(const std::array<double, kNodes>& node) {
     // The coefficients are the inverse of the matrix of P_k(t_j), by Gauss-Jordan elimination.
@@ -95,24 +99,26 @@ struct Interpolation {
     }
     for (int i = 0; i < kTailCoefficients; ++i)
       for (int j = 0; j < kNodes; ++j) tail[i][j] = m[kFirstTailCoefficient + i][kNodes + j];
+    // The Lagrange basis at each end point, from the barycentric weights.
+    std::array<double, kNodes> weight{};
     for (int k = 0; k < kNodes; ++k) {
       double product = 1;
       for (int i = 0; i < kNodes; ++i)
         if (i != k) product *= node[k] - node[i];
       weight[k] = 1 / product;
     }
+    for (int e = 0; e < kEndPoints; ++e) {
+      double denominator = 0;
+      for (int k = 0; k < kNodes; ++k) denominator += weight[k] / (EndPoint(e) - node[k]);
+      for (int k = 0; k < kNodes; ++k) atEnd[e][k] = weight[k] / (EndPoint(e) - node[k]) / denominator;
+    }
   }
 
-  // The polynomial with `values` at the nodes, at t (which is no node).
-  double At(const std::array<double, kNodes>& node, const std::array<double, kNodes>& values,
-            double t) const {
-    double numerator = 0, denominator = 0;
-    for (int k = 0; k < kNodes; ++k) {
-      const double w = weight[k] / (t - node[k]);
-      numerator += w * values[k];
-      denominator += w;
-    }
-    return numerator / denominator;
+  // The polynomial with `values` at the nodes, at end point e.
+  double AtEnd(int e, const std::array<double, kNodes>& values) const {
+    double sum = 0;
+    for (int k = 0; k < kNodes; ++k) sum += atEnd[e][k] * values[k];
+    return sum;
   }
 };
 
@@ -179,24 +185,21 @@ KronrodPanel EvaluatePanel(const Integrand& f, double from, double to) {
   const double unseen = 1 - the.rule.node[kNodes - 1];
   panel.nearFrom = value[0];
   panel.nearTo = value[kNodes - 1];
-  for (const double side : {-1.0, 1.0}) {
-    for (const double check : kEndChecks) {
-      const double t = side * check;
-      // In a panel a few thousand doubles wide the nearer check rounds onto its end.
-      const double x = middle + half * t;
-      if (!(x > std::fmin(from, to) && x < std::fmax(from, to))) continue;
-      const std::optional<double> v = f(x);
-      if (!v) {
-        panel.failed = true;
-        return panel;
-      }
-      // A difference within the rounding of the values (which the polynomial carries a few
-      // times over at the ends) is no kink.
-      const double rounding = kRoundingsSeen * std::fabs(*v) * kValueRounding;
-      const double difference = std::fabs(*v - the.poly.At(the.rule.node, value, t)) - rounding;
-      if (difference > 0) error += difference * std::fabs(half) * unseen;
-      (side < 0 ? panel.nearFrom : panel.nearTo) = *v;
+  for (int e = 0; e < kEndPoints; ++e) {
+    // In a panel a few thousand doubles wide the nearer check rounds onto its end.
+    const double x = middle + half * EndPoint(e);
+    if (!(x > std::fmin(from, to) && x < std::fmax(from, to))) continue;
+    const std::optional<double> v = f(x);
+    if (!v) {
+      panel.failed = true;
+      return panel;
     }
+    // A difference within the rounding of the values (which the polynomial carries a few
+    // times over at the ends) is no kink.
+    const double rounding = kRoundingsSeen * std::fabs(*v) * kValueRounding;
+    const double difference = std::fabs(*v - the.poly.AtEnd(e, value)) - rounding;
+    if (difference > 0) error += difference * std::fabs(half) * unseen;
+    (EndPoint(e) < 0 ? panel.nearFrom : panel.nearTo) = *v;
   }
   panel.error = error;
   return panel;
