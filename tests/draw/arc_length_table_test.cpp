@@ -386,6 +386,16 @@ TEST_F(ArcLengthTable, VerticalTangentsAwayFromZero) {
   }
 }
 
+// int() steps between the samples: the derivative of int() is 0 where it is flat and says
+// nothing of its steps, so they are not passed over as smooth: the length reads "无法计算",
+// never that of the curve without them (1000, and 1414.214 for the sloping line).
+TEST_F(ArcLengthTable, IntStepsBetweenTheSamplesAreNotPassedOver) {
+  for (const char* y : {"int(1.5*exp(-1000*(x-123.4)^2))", "x+int(1.5*exp(-1000*(x-123.4)^2))"}) {
+    const std::string line = LengthLine("x", y, 0, 1000);
+    EXPECT_NE(line.find("无法计算"), std::string::npos) << y << ": " << line;
+  }
+}
+
 // The drawing of the graph reads the same lengths: a graph from 0 whose slope is infinite there
 // is drawn, and its length measured, at few segments and at many.
 TEST_F(ArcLengthTable, TheDrawingReadsTheSameLengths) {

@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "common/message_service.h"
+#include "common/number_text.h"
 #include "expr/arc_length.h"
 #include "expr/derivative_text.h"
 
@@ -285,5 +286,49 @@ TEST(IntegrateExpression, AStepBesideAPointOfUnboundedGrowthIsCountedOnce) {
     EXPECT_TRUE(settled) << c.integrand;
     EXPECT_NEAR(integral, c.exact, 2e-8 * c.exact) << c.integrand;
     EXPECT_TRUE(rec.recorder.messages.empty());
+  }
+}
+
+// A jump of 2e8 at 1000, inside a panel of [999.9951, 1000.0051], where no panel can be halved
+// further: the panel becomes a step some 1e-10 wide, and where in the step the jump lies decides
+// 1e-2 of an integral of 2e4. The step's fill counts that, and the integral is not settled; a jump
+// of 0.2 is settled, and right.
+TEST(IntegrateExpression, WhereAJumpLiesInItsStepIsCounted) {
+  const double a = 999.9951, b = 1000.0051;
+  for (const double jump : {1e8, 0.1}) {
+    const std::string integrand = "1+" + FormatDouble(jump) + "*(2*int(x-999)-1)";
+    ScopedMessageRecorder rec;
+    bool failed = true, settled = false;
+    const double integral = IntegrateExpression(a, b, kSevenDigitTolerance, integrand, 1, &failed, &settled);
+    const double exact = (1 - jump) * (1000 - a) + (1 + jump) * (b - 1000);
+    EXPECT_FALSE(failed) << integrand;
+    EXPECT_EQ(settled, jump < 1) << integrand << ": " << integral << " for " << exact;
+    if (settled) EXPECT_NEAR(integral, exact, 2e-8 * std::fabs(exact)) << integrand;
+  }
+}
+
+// Integrals over short ranges against closed forms: exp on [1, 1.01], and a turn 2e-4 wide
+// near 123.4 (the length element of y = 5000 (x-c)^2 near its vertex), where the panels narrow
+// to its width.
+TEST(IntegrateExpression, ShortRangesAgainstClosedForms) {
+  const struct {
+    const char* integrand;
+    double a, b;
+    double (*antiderivative)(double);
+  } cases[] = {
+      {"exp(x)", 1, 1.01, [](double x) { return std::exp(x); }},
+      {"sqr(1+100000000*(x-123.4)^2)", 123.39, 123.41,
+       [](double x) {
+         const double u = 1e4 * (x - 123.4);
+         return (u * std::sqrt(1 + u * u) + std::asinh(u)) / 2e4;
+       }},
+  };
+  for (const auto& c : cases) {
+    ScopedMessageRecorder rec;
+    bool failed = true, settled = false;
+    const double integral = IntegrateExpression(c.a, c.b, kSevenDigitTolerance, c.integrand, 1, &failed, &settled);
+    const double exact = c.antiderivative(c.b) - c.antiderivative(c.a);
+    EXPECT_TRUE(settled && !failed) << c.integrand;
+    EXPECT_NEAR(integral, exact, 2e-8 * exact) << c.integrand;
   }
 }
