@@ -11,6 +11,7 @@
 #include "common/number_text.h"
 #include "expr/arc_length.h"
 #include "expr/derivative_text.h"
+#include "expr/interval_evaluation.h"
 
 using namespace curvanta;
 
@@ -331,4 +332,31 @@ TEST(IntegrateExpression, ShortRangesAgainstClosedForms) {
     EXPECT_TRUE(settled && !failed) << c.integrand;
     EXPECT_NEAR(integral, exact, 2e-8 * exact) << c.integrand;
   }
+}
+
+// The arc length of y = sin(x) on [0, 10] sampled every 0.5, its bounds counted: sqrt(2) E(10,
+// 1/sqrt(2)). Far from the samples' resolution, the polyline falls short of the integral by more
+// than any point between two samples could lift it: the search passes over every stretch from
+// the velocity's boxes, without a box of the points.
+TEST(IntegrateArcLength, TheSearchLooksOnlyForWhatCouldLiftThePolyline) {
+  int pointBoxes = 0, velocityBoxes = 0;
+  MeasuredCurve curve;
+  curve.at = [](double t) -> std::optional<CurvePoint> { return CurvePoint{t, std::sin(t)}; };
+  for (int k = 0; k <= 20; ++k) curve.samples.push_back(0.5 * k);
+  curve.bounds.points = [&](double from, double to) -> std::optional<CurveBox> {
+    ++pointBoxes;
+    return CurveBox{Interval{from, to}, EncloseSine(Interval{from, to})};
+  };
+  curve.bounds.velocity = [&](double from, double to) -> std::optional<CurveBox> {
+    ++velocityBoxes;
+    return CurveBox{Interval{1, 1}, EncloseCosine(Interval{from, to})};
+  };
+  bool failed = true, settled = false;
+  const double length = IntegrateArcLength(0, 10, kSevenDigitTolerance, "sqr(cos(x)^2+1)",
+                                           IntegrandKind::X, curve, &failed, &settled);
+  const double exact = std::sqrt(2.0) * std::ellint_2(1 / std::sqrt(2.0), 10.0);
+  EXPECT_TRUE(settled && !failed);
+  EXPECT_NEAR(length, exact, 2e-8 * exact);
+  EXPECT_EQ(pointBoxes, 0);
+  EXPECT_LE(velocityBoxes, 40);  // twice the stretches: groups, halved
 }

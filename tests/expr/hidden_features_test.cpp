@@ -87,4 +87,61 @@ TEST(FindHiddenFeatures, PassesOverWhatCannotBeBounded) {
   EXPECT_TRUE(FindHiddenFeatures(at, PointsAt(at), Spiked, {none, {}}, 1e-6).empty());
 }
 
+// The velocity's bound against the curve that turns most within its box: straight along one
+// corner of the box for half the width, then along another. Its middle point lengthens the chord
+// by exactly w |u| (1 - cos(theta / 2)) for corners u and v of equal length at angle theta, and
+// the bound, w |u| (1 - cos theta) / 2, lies within twice that.
+TEST(VelocityGainBound, HoldsTheCurveThatTurnsMost) {
+  for (const double slope : {0.01, 0.3, 2.0}) {
+    // Corners (1, -slope) and (1, slope) of the box x in [1, 1], y in [-slope, slope].
+    const CurveBox velocity{Interval{1, 1}, Interval{-slope, slope}};
+    const double w = 0.5, speed = std::hypot(1.0, slope), theta = 2 * std::atan(slope);
+    const double middleGain = w * speed - w;  // the legs w/2 * speed each, the chord w
+    const double bound = VelocityGainBound(velocity, w);
+    EXPECT_GE(bound, middleGain) << slope;
+    EXPECT_LE(bound, 2 * middleGain * (1 + 1e-9)) << slope;
+    EXPECT_NEAR(middleGain, w * speed * (1 - std::cos(theta / 2)), 1e-12);
+  }
+  // A box that holds 0 bounds nothing.
+  EXPECT_EQ(VelocityGainBound(CurveBox{Interval{-1, 1}, Interval{-1, 1}}, 1), INFINITY);
+}
+
+// A smooth curve's stretches are passed over in one group by one box of its velocity; a spike
+// between the points is still found where the velocity's box is wide.
+TEST(FindHiddenFeatures, SmoothStretchesArePassedOverInGroups) {
+  int velocityBoxes = 0, pointBoxes = 0;
+  // y = 0.001 t^2 on [0, 10] at 1000 points, velocity (1, 0.002 t).
+  const CurveAt parabola = [](double t) -> std::optional<CurvePoint> { return CurvePoint{t, 0.001 * t * t}; };
+  const CurveBounds bounds{
+      [&](double from, double to) -> std::optional<CurveBox> {
+        ++pointBoxes;
+        return CurveBox{Interval{from, to}, Interval{0.001 * from * from, 0.001 * to * to}};
+      },
+      [&](double from, double to) -> std::optional<CurveBox> {
+        ++velocityBoxes;
+        return CurveBox{Interval{1, 1}, Interval{0.002 * from, 0.002 * to}};
+      }};
+  std::vector<double> at;
+  std::vector<std::optional<CurvePoint>> points;
+  for (int k = 0; k <= 1000; ++k) {
+    at.push_back(k / 100.0);
+    points.push_back(parabola(at.back()));
+  }
+  bool complete = false;
+  EXPECT_TRUE(FindHiddenFeatures(at, points, parabola, bounds, 1e-5, &complete).empty());
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(velocityBoxes, 1);
+  EXPECT_EQ(pointBoxes, 0);
+
+  // The spike: its velocity's box over any piece that meets it holds slopes of -100 and 100.
+  const std::vector<double> coarse = {0, 2.5, 5, 7.5, 10};
+  const CurveBounds spiked{SpikeBox, [](double from, double to) -> std::optional<CurveBox> {
+                             const bool meets = to > 3.29 && from < 3.31;
+                             return CurveBox{Interval{1, 1}, meets ? Interval{-100, 100} : Interval{0, 0}};
+                           }};
+  const std::vector<FoundPoint> found = FindHiddenFeatures(coarse, PointsAt(coarse), Spiked, spiked, 1e-6);
+  ASSERT_FALSE(found.empty());
+  for (const FoundPoint& p : found) EXPECT_TRUE(p.at > 2.5 && p.at < 5) << p.at;
+}
+
 }  // namespace
