@@ -39,11 +39,6 @@ struct Rule {
 // one sees a kink or a jump in the outer 0.1 % as well, where a difference at the other is
 // too small to tell from the curve.
 constexpr std::array<double, 2> kEndChecks = {0.999, 0.99999};
-// The rounding of a value, relative: the engine's double result carries a few units of a
-// double's last place. And how many of those the end values may differ from the polynomial by
-// without a kink.
-constexpr double kValueRounding = 0x1p-48;
-constexpr double kRoundingsSeen = 16;
 
 // The Legendre coefficients of the polynomial whose highest ones bound the Kronrod rule's
 // error across a kink, a jump or a cusp.
@@ -132,28 +127,20 @@ const PanelRule& ThePanelRule() {
   return panelRule;
 }
 
-// |Kronrod - Gauss| beyond what the rounding of the values alone makes the two rules differ by,
-// over [-1, 1].
+// |Kronrod - Gauss| over [-1, 1].
 double RuleDifference(const Rule& rule, const std::array<double, kNodes>& value) {
-  double kronrod = 0, gauss = 0, rounding = 0;
-  for (int j = 0; j < kNodes; ++j) {
-    kronrod += rule.kronrodWeight[j] * value[j];
-    gauss += rule.gaussWeight[j] * value[j];
-    rounding += std::fabs(rule.kronrodWeight[j] - rule.gaussWeight[j]) * std::fabs(value[j]) * kValueRounding;
-  }
-  return std::fmax(0.0, std::fabs(kronrod - gauss) - rounding);
+  double difference = 0;
+  for (int j = 0; j < kNodes; ++j) difference += (rule.kronrodWeight[j] - rule.gaussWeight[j]) * value[j];
+  return std::fabs(difference);
 }
 
-// kTailFactor times the largest of the highest Legendre coefficients, beyond their rounding.
+// kTailFactor times the largest of the highest Legendre coefficients.
 double TailBound(const Interpolation& poly, const std::array<double, kNodes>& value) {
   double most = 0;
   for (int i = 0; i < kTailCoefficients; ++i) {
-    double coefficient = 0, rounding = 0;
-    for (int j = 0; j < kNodes; ++j) {
-      coefficient += poly.tail[i][j] * value[j];
-      rounding += std::fabs(poly.tail[i][j] * value[j]) * kValueRounding;
-    }
-    most = std::fmax(most, kTailFactor * (std::fabs(coefficient) - rounding));
+    double coefficient = 0;
+    for (int j = 0; j < kNodes; ++j) coefficient += poly.tail[i][j] * value[j];
+    most = std::fmax(most, kTailFactor * std::fabs(coefficient));
   }
   return most;
 }
@@ -194,11 +181,7 @@ KronrodPanel EvaluatePanel(const Integrand& f, double from, double to) {
       panel.failed = true;
       return panel;
     }
-    // A difference within the rounding of the values (which the polynomial carries a few
-    // times over at the ends) is no kink.
-    const double rounding = kRoundingsSeen * std::fabs(*v) * kValueRounding;
-    const double difference = std::fabs(*v - the.poly.AtEnd(e, value)) - rounding;
-    if (difference > 0) error += difference * std::fabs(half) * unseen;
+    error += std::fabs(*v - the.poly.AtEnd(e, value)) * std::fabs(half) * unseen;
     (EndPoint(e) < 0 ? panel.nearFrom : panel.nearTo) = *v;
   }
   panel.error = error;
