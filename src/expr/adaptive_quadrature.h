@@ -1,4 +1,4 @@
-// Adaptive Gauss-Kronrod integration of a double integrand to a relative tolerance, split where
+// Adaptive Kronrod integration of a double integrand to a relative tolerance, split where
 // it jumps or grows without bound, with ends of infinite slope taken from a power law: the arc
 // lengths of plane curves.
 #pragma once

@@ -31,7 +31,7 @@ double EvalAt(const std::string& sExpression, double x, int32_t kind, bool* fail
 inline constexpr double kSevenDigitTolerance = 1.25e-8;
 
 // The integral of the integrand from a to b (signed when b < a), taken by IntegrateAdaptively
-// (adaptive Gauss-Kronrod 7/15 on the engine's double values at the rule's own nodes, split
+// (adaptive 15-point Kronrod panels on the engine's double values at the rule's own nodes, split
 // where the integrand jumps or grows without bound, ends of infinite slope from a fitted power
 // law) to the relative tolerance eps. The integrand is converted once; the ends themselves are
 // never evaluated. *anyFailed, when given, tells whether a value failed as in EvalAt (the

@@ -1,12 +1,11 @@
-// The Gauss-Kronrod 7/15 pair on one panel (nodes and weights from Boost.Math) and the error
-// estimate that does not trust a chance agreement of the two rules.
+// The 15-point Kronrod rule on one panel (nodes and weights from Boost.Math) and its error
+// estimate from the highest Legendre coefficients of the polynomial through its values.
 #include "expr/kronrod_panel.h"
 
 #include <array>
 #include <cmath>
 #include <utility>
 
-#include <boost/math/quadrature/gauss.hpp>
 #include <boost/math/quadrature/gauss_kronrod.hpp>
 
 namespace curvanta {
@@ -15,21 +14,17 @@ namespace {
 
 constexpr int kNodes = 15;
 
-// The 15 Kronrod nodes on [-1, 1] in increasing order with their weights, and the weights of
-// the 7 Gauss nodes among them (every other one, from the second).
+// The 15 Kronrod nodes on [-1, 1] in increasing order with their weights.
 struct Rule {
-  std::array<double, kNodes> node{}, kronrodWeight{}, gaussWeight{};
+  std::array<double, kNodes> node{}, kronrodWeight{};
   Rule() {
     using Kronrod = boost::math::quadrature::gauss_kronrod<double, kNodes>;
-    using Gauss = boost::math::quadrature::gauss<double, 7>;
-    // Boost lists the nodes from 0 outwards; the Gauss nodes are its 0th, 2nd, 4th and 6th.
+    // Boost lists the nodes from 0 outwards.
     constexpr int middle = kNodes / 2;
     for (int k = 0; k <= middle; ++k) {
       for (const int side : {-1, 1}) {
-        const int j = middle + side * k;
-        node[size_t(j)] = side * Kronrod::abscissa()[size_t(k)];
-        kronrodWeight[size_t(j)] = Kronrod::weights()[size_t(k)];
-        gaussWeight[size_t(j)] = k % 2 == 0 ? Gauss::weights()[size_t(k / 2)] : 0.0;
+        node[size_t(middle + side * k)] = side * Kronrod::abscissa()[size_t(k)];
+        kronrodWeight[size_t(middle + side * k)] = Kronrod::weights()[size_t(k)];
       }
     }
   }
@@ -127,13 +122,6 @@ const PanelRule& ThePanelRule() {
   return panelRule;
 }
 
-// |Kronrod - Gauss| over [-1, 1].
-double RuleDifference(const Rule& rule, const std::array<double, kNodes>& value) {
-  double difference = 0;
-  for (int j = 0; j < kNodes; ++j) difference += (rule.kronrodWeight[j] - rule.gaussWeight[j]) * value[j];
-  return std::fabs(difference);
-}
-
 // kTailFactor times the largest of the highest Legendre coefficients.
 double TailBound(const Interpolation& poly, const std::array<double, kNodes>& value) {
   double most = 0;
@@ -166,7 +154,7 @@ KronrodPanel EvaluatePanel(const Integrand& f, double from, double to) {
   double kronrod = 0;
   for (int j = 0; j < kNodes; ++j) kronrod += the.rule.kronrodWeight[j] * value[j];
   panel.kronrod = kronrod * half;
-  double error = std::fmax(RuleDifference(the.rule, value), TailBound(the.poly, value)) * std::fabs(half);
+  double error = TailBound(the.poly, value) * std::fabs(half);
 
   // The part of the half-width beyond the outermost node, which the rule does not see.
   const double unseen = 1 - the.rule.node[kNodes - 1];

@@ -1,5 +1,5 @@
-// One panel of the arc-length quadrature: the 15-point Kronrod rule and its embedded 7-point
-// Gauss rule over [from, to], with an error estimate that sees kinks and jumps.
+// One panel of the arc-length quadrature: the 15-point Kronrod rule over [from, to], with an
+// error estimate that sees kinks and jumps.
 #pragma once
 
 #include <functional>
@@ -19,14 +19,15 @@ struct KronrodPanel {
   bool failed = false;   // a value failed: the integral cannot be taken
 };
 
-// The rule's values are taken at its own nodes. The error is the larger of |Kronrod - Gauss|
-// and five times the largest of the Legendre coefficients of degree 11 to 14 of the polynomial
-// through the 15 values (the two rules can agree by chance across a kink, a jump or a cusp
-// while both are off, but those coefficients cannot all vanish by chance, and five times the
-// largest bounds the Kronrod rule's error there), plus the differences between the polynomial
-// and two more values on each side, just inside the panel's ends, times the part of the panel
-// beyond the outermost node (the nodes leave the outer 0.85 % of the panel unseen, and a kink or
-// a jump there shows as such a difference, so that the panel is split).
+// The rule's values are taken at its own nodes. The error is five times the largest of the
+// Legendre coefficients of degree 11 to 14 of the polynomial through the 15 values: they cannot
+// all vanish by chance across a kink, a jump or a cusp, and five times the largest bounds the
+// Kronrod rule's error there, while |Kronrod - embedded Gauss|, the usual estimate, is 0.454
+// times the coefficient of degree 14 and so within it (and may vanish by chance). Added to it
+// are the differences between the polynomial and two more values on each side, just inside the
+// panel's ends, times the part of the panel beyond the outermost node (the nodes leave the outer
+// 0.85 % of the panel unseen, and a kink or a jump there shows as such a difference, so that
+// the panel is split).
 KronrodPanel EvaluatePanel(const Integrand& f, double from, double to);
 
 }  // namespace curvanta
