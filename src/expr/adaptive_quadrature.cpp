@@ -174,11 +174,11 @@ double Fill(const SingularEnd& end, double nearest, double reach) {
 // The step [panel.from, panel.to] between a piece whose upper end law is `left` and one whose
 // lower end law is `right`. Somewhere in the step the integrand passes from the left side's
 // values to the right side's: where a side's power law places its singular point in the step,
-// that is the place, and each side fills the step up to it (where both place one, the two
-// places give two fills, and the step is their mean, off by half their difference). Where
-// neither does (a jump, or a steep but finite rise on a side) the place is unknown: the step is
-// filled half by each side, and it is off by what the fill changes by with the place at either
-// side of the step (half the jump times the step, across a jump between two values).
+// that is the place (the left's, where both place one: they place the same point), and each
+// side fills the step up to it. Where neither does (a jump, or a steep but finite rise on a
+// side) the place is unknown: the step is filled half by each side, and it is off by what the
+// fill changes by with the place at either side of the step (half the jump times the step,
+// across a jump between two values).
 StepIntegral AcrossTheStep(const SingularEnd& left, const SingularEnd& right, const KronrodPanel& panel) {
   const double step = panel.to - panel.from;
   // The step filled with the place at distance q from its lower side.
@@ -188,10 +188,6 @@ StepIntegral AcrossTheStep(const SingularEnd& left, const SingularEnd& right, co
   auto placed = [step](const SingularEnd& end) { return end.powerLaw && end.shift <= 2 * step; };
   const double leftPlace = std::clamp(left.shift, 0.0, step);
   const double rightPlace = step - std::clamp(right.shift, 0.0, step);
-  if (placed(left) && placed(right)) {
-    const double a = filled(leftPlace), b = filled(rightPlace);
-    return {(a + b) / 2, std::fabs(a - b) / 2};
-  }
   if (placed(left)) return {filled(leftPlace), 0};
   if (placed(right)) return {filled(rightPlace), 0};
   const double middle = filled(step / 2);
