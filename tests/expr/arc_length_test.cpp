@@ -212,6 +212,16 @@ TEST(IntegrateExpression, EndsWithAVerticalTangent) {
     return sum * h / 3;
   }();
   const double pi = std::acos(-1.0);
+  // The length of y = u^q over u in [0, b] as that of x = t^(1/q), y = t: a smooth integrand,
+  // taken by composite Simpson in long double.
+  auto powerLength = [](long double q, long double b) {
+    auto g = [q](long double t) { return std::sqrt(1 + std::pow(std::pow(t, 1 / q - 1) / q, 2)); };
+    const int n = 200000;
+    const long double top = std::pow(b, q), h = top / n;
+    long double sum = g(0) + g(top);
+    for (int i = 1; i < n; ++i) sum += g(i * h) * (i % 2 ? 4 : 2);
+    return double(sum * h / 3);
+  };
   struct Case {
     const char* name;
     std::string integrand;
@@ -219,6 +229,14 @@ TEST(IntegrateExpression, EndsWithAVerticalTangent) {
     double exact;
   };
   const Case cases[] = {
+      // Powers near -1 in the slope, away from 0: the panels that take over from the end's law
+      // take their values at abscissae rounded to doubles, which its closer looks must leave room
+      // for.
+      {"y = abs(x-2)^0.05 on [1, 3]", CartesianIntegrand("abs(x-2)^0.05"), 1, 3, 2 * powerLength(0.05L, 1)},
+      {"y = abs(x-0.7)^0.03 on [0, 1]", CartesianIntegrand("abs(x-0.7)^0.03"), 0, 1,
+       powerLength(0.03L, 0.7L) + powerLength(0.03L, 0.3L)},
+      {"y = abs(x-1000.25)^0.05 on [999.5, 1000.25]", CartesianIntegrand("abs(x-1000.25)^0.05"), 999.5f,
+       1000.25f, powerLength(0.05L, 0.75L)},
       {"y = sqr(x) on [0, 1]", CartesianIntegrand("sqr(x)"), 0, 1, sqrtLength},
       {"y = sqr(x) from 1 to 0", CartesianIntegrand("sqr(x)"), 1, 0, -sqrtLength},
       {"half circle y = sqr(1-x^2)", CartesianIntegrand("sqr(1-x^2)"), -1, 1, pi},
