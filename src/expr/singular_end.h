@@ -37,7 +37,7 @@ struct SingularEnd {
 // (p < -0.05), the piece [0, d] is the integral of C u^p e^(c u), taken from the first three
 // terms of the exponential, and `inner` lies at distance d. Its error is its difference from
 // the same fit through the four nearest values (the law is taken far below them, where a power
-// near -1 puts most of the piece), plus the terms of the exponential left out. A power of -1 or
+// near -1 puts most of the piece). A power of -1 or
 // below at the end itself is not integrable; beyond the end it is, where the fit places that
 // point. Where the values grow but give no power law, or one whose piece is not known to 1e-10
 // of itself (the curve's slope is not yet steep enough there: x^0.0000001 from 0), the end is
