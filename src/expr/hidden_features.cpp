@@ -3,7 +3,6 @@
 #include "expr/hidden_features.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace curvanta {
@@ -53,8 +52,6 @@ double VelocityGainBound(const CurveBox& velocity, double width) {
       spread = std::max(spread, (dx * dx + dy * dy) / 2);
     }
   }
-  // The rounding of the unit vectors, a few units in their last place.
-  spread += 8 * DBL_EPSILON * std::sqrt(spread) + 8 * DBL_EPSILON * DBL_EPSILON;
   return width * speed * spread / 2;
 }
 

@@ -77,6 +77,24 @@ TEST(FindHiddenFeatures, TheWorkIsBounded) {
   }
 }
 
+// A smooth piece's box stands off its chord in proportion to its width: its halves, whose bound
+// halves with them, are not searched further, and each stretch takes its own box and its two
+// halves' (a line, boxed a quarter of the width above and below).
+TEST(FindHiddenFeatures, SmoothPiecesAreNotSearchedFurther) {
+  int boxes = 0;
+  const CurveBoxOver standingOff = [&boxes](double from, double to) -> std::optional<CurveBox> {
+    ++boxes;
+    const double off = (to - from) / 4;
+    return CurveBox{Interval{from, to}, Interval{from - off, to + off}};
+  };
+  const CurveAt line = [](double t) -> std::optional<CurvePoint> { return CurvePoint{t, t}; };
+  const std::vector<double> at = {0, 1, 2, 3, 4};
+  std::vector<std::optional<CurvePoint>> points;
+  for (const double t : at) points.push_back(line(t));
+  EXPECT_TRUE(FindHiddenFeatures(at, points, line, {standingOff, {}}, 1e-9).empty());
+  EXPECT_EQ(boxes, 4 * 3);
+}
+
 // Stretches whose ends fail, or whose box cannot be had, are passed over.
 TEST(FindHiddenFeatures, PassesOverWhatCannotBeBounded) {
   const std::vector<double> at = {0, 5, 10};
