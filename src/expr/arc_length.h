@@ -57,8 +57,10 @@ struct MeasuredCurve {
 // between neighbouring points, at a new point halfway, and each part integrated on its own.
 // Where that does not bring the integral up to the polyline, the length is not settled.
 // Where the curve's box of points is given, features narrower than the points (a spike every
-// value evaluated misses) are looked for over the whole range first (FindHiddenFeatures): the
-// points found that lengthen the polyline by more than eps of it join the curve's points.
+// value evaluated misses) are looked for over the whole range after its first integral
+// (FindHiddenFeatures): the points found that lengthen the polyline by more than eps of it plus
+// what that integral exceeds it by (less could never lift it above the integral) join the
+// curve's points.
 // *anyFailed and *settled as for IntegrateExpression. Where `spend` is given, each integrand
 // value first asks it for the work it costs (the integrand program's length in instructions);
 // once it refuses, the integration stops there, unsettled, with no value failed and nothing
