@@ -21,6 +21,10 @@ inline constexpr const char* kNormalHeading = "  法线：";
 inline constexpr const char* kNormalPointX = "    位置： x=";
 inline constexpr const char* kNormalPointA = "    位置： a=";
 inline constexpr const char* kInflection = "    拐点： x=";
+// A sign change of the derivative where it cannot be told whether the function is continuous.
+inline constexpr const char* kUndecidedMaximum = "    无法判定是否为极大值： x=";
+inline constexpr const char* kUndecidedMinimum = "    无法判定是否为极小值： x=";
+inline constexpr const char* kUndecidedInflection = "    无法判定是否为拐点： x=";
 inline constexpr const char* kCurvatureHeading = "    曲率圆：";
 inline constexpr const char* kCurvaturePosition = "      位置： x=";
 inline constexpr const char* kCurvature = "        曲率： ";

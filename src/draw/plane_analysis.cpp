@@ -2,13 +2,12 @@
 // a 2D function curve.
 #include "draw/plane_analysis.h"
 
+#include <cfloat>
 #include <cmath>
-#include <functional>
 
-#include "draw/derivative_zero.h"
-#include "draw/plane_geometry.h"
 #include "draw/side_limit.h"
-#include "draw/value_uncertainty.h"
+#include "draw/turning_points.h"
+#include "expr/function_table.h"
 #include "graph/graph_item.h"
 
 namespace curvanta {
@@ -16,6 +15,9 @@ namespace curvanta {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// The slope a horizontal tangent's normal is taken at: -1/0.0000001.
+constexpr float kFlatSlope = 0.0000001f;
 
 bool Finite(double v) { return std::isfinite(v); }
 
@@ -31,83 +33,53 @@ PlaneDrawOp LineOp(double x1, double y1, double x2, double y2, const LineLook& l
   return op;
 }
 
-PlaneDrawOp MarkerOp(float x, float y, const MarkerLook& look) {
+PlaneDrawOp MarkerOp(double x, double y, const MarkerLook& look) {
   PlaneDrawOp op;
   op.kind = PlaneDrawOp::Kind::Marker;
-  op.x1 = x;
-  op.y1 = y;
+  op.x1 = static_cast<float>(x);
+  op.y1 = static_cast<float>(y);
   op.color = look.color;
   op.widthOrSize = look.size;
   op.symbol = look.symbol;
   return op;
 }
 
-// The crossings of a run of derivative samples with the x axis of the box: one per
-// segment that meets the axis, at the abscissa `place` gives it from the segment's two
-// samples and where the straight line between them meets the axis. A segment lying on the
-// axis (the derivative zero at both samples) gives none: the curve is flat there, and a turn
-// at either end of the flat run lies in the segment beside it. A zero on a sample abscissa is
-// found in both segments beside it; the points are merged as they are listed (ListedOnce).
-struct Crossing {
-  float x;
-  float y;
-  double segmentWidth;  // of the segment it was found in
+// How far around a position chosen by the user its sides are examined where no bounds on a
+// value can be had there: far enough out that a hole's cancelling terms (whose scatter grows
+// towards it) are first seen to converge.
+double PositionReach(double p) { return std::ldexp(std::fmax(1.0, std::fabs(p)), -5); }
+
+// A number with bounds, as the analysis combines them.
+struct Bounded {
+  double value = 0;
+  Interval bounds;
+  ReportedNumber Reported() const { return ReportedNumber::In(value, bounds); }
+  bool HoldsZero() const { return bounds.lo <= 0 && bounds.hi >= 0; }
 };
 
-using PlaceCrossing =
-    std::function<float(const PlanePoint& from, const PlanePoint& to, float ix, float iy)>;
+Bounded Exactly(double v) { return Bounded{v, Interval{v, v}}; }
 
-std::vector<Crossing> AxisCrossings(const std::vector<PlanePoint>& samples, float minX,
-                                    float maxX, const PlaceCrossing& place) {
-  std::vector<Crossing> found;
-  for (size_t j = 0; j + 1 < samples.size(); ++j) {
-    float x1 = samples[j].x, y1 = samples[j].y, x2 = samples[j + 1].x, y2 = samples[j + 1].y;
-    float ax0 = minX, ay0 = 0, ax1 = maxX, ay1 = 0;
-    float ix = 0, iy = 0, jx = 0, jy = 0;
-    const int16_t kind = IntersectSegments(x1, y1, x2, y2, ax0, ay0, ax1, ay1, ix, iy, jx, jy);
-    const bool flat = y1 == 0 && y2 == 0;
-    if (kind == 0 || flat || !Finite(ix) || !Finite(iy)) continue;
-    const float x = place(samples[j], samples[j + 1], ix, iy);
-    found.push_back({x, iy, std::fabs(double(x2) - double(x1))});
-  }
-  return found;
+// The value of a combination of bounded numbers, with the combination's bounds; nothing where
+// these cannot be had or the value is not finite.
+std::optional<Bounded> Combined(double value, const std::optional<Interval>& bounds) {
+  if (!bounds || !Finite(value)) return std::nullopt;
+  return Bounded{value, Interval{std::fmin(bounds->lo, value), std::fmax(bounds->hi, value)}};
 }
-
-// The points of one list as they are listed: a point within a millionth of the box width of
-// the one listed before it is the same point (a zero on a sample abscissa, found from both
-// segments; both ends of a flat run, each moved to its middle) and is listed once.
-class ListedOnce {
- public:
-  ListedOnce(float minX, float maxX) : tolerance_(1e-6 * (double(maxX) - double(minX))) {}
-  // True where x is a new point; it is then the one the next is compared with.
-  bool IsNew(float x) {
-    if (havePrevious_ && std::fabs(double(x) - double(previous_)) <= tolerance_) return false;
-    havePrevious_ = true;
-    previous_ = x;
-    return true;
-  }
-
- private:
-  double tolerance_;
-  bool havePrevious_ = false;
-  float previous_ = 0;
-};
-
-struct TangentData {
-  float x0 = 0, y0 = 0;  // the curve point
-  float a = 0, r = 0;    // polar: angle and radius
-  double dx = 0, dy = 0;  // direction of the tangent
-};
-
-// How far around a position chosen by the user its sides are examined.
-double PositionReach(float p) { return std::ldexp(std::fmax(1.0, std::fabs(double(p))), -10); }
-
-// A float's rounding, relative: what a value combined from the engine's values can stand
-// behind, times a few.
-constexpr double kPrintedRounding = 4.0 / (1 << 24);
-// A change of the slope below this much of it is within the rounding of the double values it
-// is computed from.
-constexpr double kDoubleNoise = 1.0 / (int64_t(1) << 46);
+std::optional<Bounded> Sum(const Bounded& a, const Bounded& b) {
+  return Combined(a.value + b.value, EncloseSum(a.bounds, b.bounds));
+}
+std::optional<Bounded> Difference(const Bounded& a, const Bounded& b) {
+  return Combined(a.value - b.value, EncloseDifference(a.bounds, b.bounds));
+}
+std::optional<Bounded> Product(const Bounded& a, const Bounded& b) {
+  return Combined(a.value * b.value, EncloseProduct(a.bounds, b.bounds));
+}
+std::optional<Bounded> Quotient(const Bounded& a, const Bounded& b) {
+  return Combined(a.value / b.value, EncloseQuotient(a.bounds, b.bounds));
+}
+std::optional<Bounded> Applied(Function f, double (*exact)(double), const Bounded& a) {
+  return Combined(exact(a.value), EncloseFunction(f, a.bounds, false));
+}
 
 class Analysis {
  public:
@@ -151,148 +123,47 @@ class Analysis {
     return true;
   }
 
-  // The crossing's abscissa on the item's own derivative `fn` between the segment's two
-  // samples; the straight line's where that derivative cannot be evaluated there or does
-  // not change sign between them.
-  PlaceCrossing OnTheDerivative(PlaneFn fn) {
-    return [this, fn](const PlanePoint& from, const PlanePoint& to, float ix, float iy) {
-      const PositionFunction derivative = [this, fn, iy](float x) {
-        return Rounded(fn, x, iy);
-      };
-      return ZeroBetween(derivative, from.x, to.x).value_or(ix);
-    };
-  }
-
-  // The function evaluated along the curve with the second variable at `second`.
-  PositionFunction Along(PlaneFn fn, float second) {
-    return [this, fn, second](float x) { return Rounded(fn, x, second); };
-  }
-
-  // The function evaluated along the curve in the engine's double precision.
-  UnroundedFunction Unrounded(PlaneFn fn, float second) {
-    return [this, fn, second](float x) { return f_.Evaluate(fn, x, second); };
-  }
-
-  // The function a derivative belongs to: the curve for the first, the first for the second.
-  static PlaneFn Lower(PlaneFn fn) { return fn == PlaneFn::D2z ? PlaneFn::D1z : PlaneFn::ExpressZ; }
-
-  // The size of f about x: the largest of its values at x and half a segment to either side
-  // (within [lo, hi]) that can be evaluated.
-  static double SizeAbout(const UnroundedFunction& f, float x, float lo, float hi,
-                          double reach) {
-    double size = 0;
-    const float points[] = {x, static_cast<float>(std::fmax(double(lo), double(x) - reach)),
-                            static_cast<float>(std::fmin(double(hi), double(x) + reach))};
-    for (const float p : points) {
-      const std::optional<double> v = f(p);
-      if (v) size = std::fmax(size, std::fabs(*v));
-    }
-    return size;
-  }
-
   // The sampled range: no evaluation of the analysis goes beyond it.
-  static void SampledRange(const std::vector<PlanePoint>& samples, float& lo, float& hi) {
-    lo = hi = samples.empty() ? 0.0f : samples.front().x;
+  static void SampledRange(const std::vector<PlanePoint>& samples, double& lo, double& hi) {
+    lo = hi = samples.empty() ? 0.0 : samples.front().x;
     for (const PlanePoint& p : samples) {
-      lo = std::fmin(lo, p.x);
-      hi = std::fmax(hi, p.x);
+      lo = std::fmin(lo, double(p.x));
+      hi = std::fmax(hi, double(p.x));
     }
   }
 
-  // Where the derivative `fn` changes sign across the crossing (its signs below and above,
-  // each where it stands above the derivative's rounding noise: -1 or +1) and the function is
-  // continuous there, with the value its sides close on (the function's own, except at a
-  // removable hole); nothing where no sign stands out on a side, the signs agree, or the
-  // function has a pole, a logarithm's end or a jump there. Where the derivative is zero on
-  // a run of floats, the middle of the run stands for the zero. A coordinate within its own
-  // uncertainty of 0 is 0.
-  // Whether a side's sign stands above the rounding of the derivative's evaluation: the
-  // first value, from the one that decided it outward at doubling distances up to the limit,
-  // whose bounds (every value its evaluation could give, rounding included) leave out 0 has
-  // that sign. The terms of an identity cancel to noise that may look smooth over a few floats
-  // (sin(3*x)-3*sin(x)+4*sin(x)^3): its bounds hold 0 everywhere. Where the derivative itself
-  // cancels near a turn ((1-cos(x))/x^2 at 0), the sign shows farther out.
-  bool SignStandsAboveRounding(PlaneFn fn, float second, float x, const SideSign& side,
-                               float limit) {
-    const double span = std::fabs(double(limit) - double(x));
-    for (double distance = std::fabs(double(side.decidedBy) - double(x));
-         distance > 0 && distance <= span; distance *= 2) {
-      const float position = PositionToward(x, distance, limit);
-      const std::optional<double> v = f_.Evaluate(fn, position, second);
-      if (!v || *v == 0 || RoundingNoise(fn, position, second)) continue;
-      return (*v > 0 ? 1 : -1) == side.sign;
-    }
-    return false;
+  std::vector<TurningPoint> Turns(PlaneFn derivative, const std::vector<PlanePoint>& samples) {
+    // A point within a millionth of the box's width of the one listed before is the same.
+    const double sameWithin = 1e-6 * (double(o_.boxMaxX) - double(o_.boxMinX));
+    return FindTurningPoints(f_, derivative, samples, o_.boxMinX, o_.boxMaxX, sameWithin);
   }
 
-  // Whether the sign of fn's value there is lost in its rounding: its bounds hold 0, or the
-  // work to bound it is spent.
-  bool RoundingNoise(PlaneFn fn, float position, float second) {
-    const std::optional<Interval> bounds = f_.Enclose(fn, position, position, second);
-    if (f_.RanOutOfWork()) return true;
-    return bounds && bounds->lo <= 0 && bounds->hi >= 0;
-  }
-
-  struct Turn {
-    float x = 0;
-    int before = 0, after = 0;
-    float value = 0;
-  };
-  std::optional<Turn> TurnAt(const Crossing& c, PlaneFn fn, float second, float lo, float hi) {
-    const double reach = c.segmentWidth / 2;
-    Turn turn;
-    turn.x = MiddleOfZeroRun(Along(fn, c.y), c.x, lo, hi);
-    const UnroundedFunction derivative = Unrounded(fn, c.y);
-    const UnroundedFunction lower = Unrounded(Lower(fn), c.y);
-    const double scale = SizeAbout(lower, turn.x, lo, hi, reach);
-    const SideSign before = SignBeside(derivative, lower, turn.x, lo, reach, scale);
-    const SideSign after = SignBeside(derivative, lower, turn.x, hi, reach, scale);
-    turn.before = before.sign;
-    turn.after = after.sign;
-    if (turn.before == 0 || turn.after == 0 || turn.before == turn.after) return std::nullopt;
-    if (!SignStandsAboveRounding(fn, c.y, turn.x, before, lo) ||
-        !SignStandsAboveRounding(fn, c.y, turn.x, after, hi))
-      return std::nullopt;
-    const std::optional<ValueAtPoint> value =
-        ValueClosedOn(Unrounded(PlaneFn::ExpressZ, second), turn.x, lo, hi, reach);
-    if (!value) return std::nullopt;
-    // Digits the computation can stand behind: the zero lies within the float step or the
-    // stretch where the derivative's sign is noise, and the value within the sides'
-    // uncertainty, its spread over the neighbouring floats and the slope times the abscissa's.
-    const UnroundedFunction function = Unrounded(PlaneFn::ExpressZ, second);
-    const double xUncertainty =
-        std::fmax(FloatStep(turn.x), std::fmax(before.unsettled, after.unsettled));
-    double yUncertainty = value->uncertainty;
-    if (!value->fromTheSides) {  // at a hole the point's own value and slope are not the curve's
-      const std::optional<double> slope = f_.Evaluate(PlaneFn::D1z, turn.x, second);
-      yUncertainty += SpreadAround(function, turn.x, lo, hi) +
-                      (slope ? std::fabs(*slope) * xUncertainty : 0);
-    }
-    turn.x = static_cast<float>(ZeroWithin(turn.x, xUncertainty));
-    turn.value = static_cast<float>(ZeroWithin(value->value, yUncertainty));
-    return turn;
-  }
-
-  // A maximum where the first derivative goes from positive to negative across the crossing,
-  // a minimum from negative to positive, each where the function is continuous.
+  // A maximum where the first derivative goes from positive to negative, a minimum from
+  // negative to positive, each where the function is continuous.
   void Extrema() {
-    const auto crossings =
-        AxisCrossings(o_.dev1, o_.boxMinX, o_.boxMaxX, OnTheDerivative(PlaneFn::D1z));
-    float lo = 0, hi = 0;
-    SampledRange(o_.dev1, lo, hi);
-    ListedOnce listed(o_.boxMinX, o_.boxMaxX);
-    for (const Crossing& c : crossings) {
-      const std::optional<Turn> turn = TurnAt(c, PlaneFn::D1z, c.y, lo, hi);
-      if (f_.RanOutOfWork()) break;  // a turn examined in part is not listed
-      if (!turn || !listed.IsNew(turn->x)) continue;
-      if (o_.showMax && turn->before > 0) {
-        ops_.push_back(MarkerOp(turn->x, turn->value, o_.maxLook));
-        r_.Maximum(turn->x, turn->value);
+    for (const TurningPoint& turn : Turns(PlaneFn::D1z, o_.dev1)) {
+      const bool maximum = turn.before > 0;
+      if (maximum ? !o_.showMax : !o_.showMin) continue;
+      if (!turn.decided) {
+        maximum ? r_.UndecidedMaximum(turn.x) : r_.UndecidedMinimum(turn.x);
+        continue;
       }
-      if (o_.showMin && turn->before < 0) {
-        ops_.push_back(MarkerOp(turn->x, turn->value, o_.minLook));
-        r_.Minimum(turn->x, turn->value);
+      ops_.push_back(MarkerOp(turn.x.value, turn.y.value, maximum ? o_.maxLook : o_.minLook));
+      maximum ? r_.Maximum(turn.x, turn.y) : r_.Minimum(turn.x, turn.y);
+    }
+    r_.EmptyLine();
+  }
+
+  // An inflection point where the second derivative changes sign and the function is
+  // continuous.
+  void Inflections() {
+    for (const TurningPoint& turn : Turns(PlaneFn::D2z, o_.dev2)) {
+      if (!turn.decided) {
+        r_.UndecidedInflection(turn.x);
+        continue;
       }
+      ops_.push_back(MarkerOp(turn.x.value, turn.y.value, o_.guaiLook));
+      r_.Inflection(turn.x, turn.y);
     }
     r_.EmptyLine();
   }
@@ -307,232 +178,223 @@ class Analysis {
     r_.EmptyLine();
   }
 
-  std::optional<TangentData> TangentAt(float p) {
-    TangentData t;
-    if (polar_) {
-      const auto dr = f_.Evaluate(PlaneFn::D1z, p, 0);
-      const auto a = f_.Evaluate(PlaneFn::ExpressY, p, 0);
-      const auto r = f_.Evaluate(PlaneFn::ExpressZ, p, 0);
-      if (!dr || !a || !r) return std::nullopt;
-      t.a = static_cast<float>(*a);
-      t.r = static_cast<float>(*r);
-      const double ca = std::cos(*a), sa = std::sin(*a);
-      t.x0 = static_cast<float>(*r * ca);
-      t.y0 = static_cast<float>(*r * sa);
-      t.dx = *dr * ca - *r * sa;
-      t.dy = *dr * sa + *r * ca;
-    } else if (!parametric_) {
-      const std::optional<ExplicitPoint> e = ExplicitAt(p);
-      if (!e) return std::nullopt;
-      t.x0 = static_cast<float>(e->x);
-      t.y0 = static_cast<float>(e->y);
-      t.dx = e->vertical ? 0 : 1;
-      t.dy = e->vertical ? 1 : e->slope;
-    } else {
-      const auto dx = f_.Evaluate(PlaneFn::D1y, p, 0);
-      const auto dy = f_.Evaluate(PlaneFn::D1z, p, 0);
-      const auto x0 = f_.Evaluate(PlaneFn::ExpressY, p, 0);
-      const auto y0 = f_.Evaluate(PlaneFn::ExpressZ, p, 0);
-      if (!dx || !dy || !x0 || !y0) return std::nullopt;
-      t.x0 = static_cast<float>(*x0);
-      t.y0 = static_cast<float>(*y0);
-      t.dx = *dx;
-      t.dy = *dy;
+  // What a text is at a position the user chose: its value with bounds where bounds can be
+  // had; otherwise what its values about the position show (ExamineAt): the value its sides
+  // close on at a hole, or that it runs off (a vertical tangent's slope), or nothing.
+  struct AtPositionOf {
+    AtPosition::Kind kind = AtPosition::Kind::None;
+    Bounded number;
+  };
+  AtPositionOf ValueAt(PlaneFn fn, double p) {
+    AtPositionOf out;
+    const std::optional<double> value = f_.Evaluate(fn, p, 0);
+    const std::optional<Interval> bounds = f_.Enclose(fn, p, p, 0);
+    if (value && bounds) {
+      out.kind = AtPosition::Kind::Value;
+      out.number = Bounded{*value, Interval{std::fmin(bounds->lo, *value), std::fmax(bounds->hi, *value)}};
+      return out;
     }
-    if (!Finite(t.x0) || !Finite(t.y0) || !Finite(t.dx) || !Finite(t.dy)) return std::nullopt;
-    if (t.dx == 0 && t.dy == 0) return std::nullopt;  // no direction: no tangent
+    const ValueFunction function = [this, fn](double x) { return f_.Evaluate(fn, x, 0); };
+    const AtPosition examined = ExamineAt(function, p, rangeLo_, rangeHi_, PositionReach(p));
+    out.kind = examined.kind;
+    if (examined.kind == AtPosition::Kind::Value) {
+      out.number = Bounded{examined.value, Interval{examined.value - examined.uncertainty,
+                                                     examined.value + examined.uncertainty}};
+    }
+    return out;
+  }
+  std::optional<Bounded> Value(PlaneFn fn, double p) {
+    const AtPositionOf at = ValueAt(fn, p);
+    if (at.kind != AtPosition::Kind::Value) return std::nullopt;
+    return at.number;
+  }
+
+  // A tangent at a position: the curve's point (and, for a polar curve, its angle and radius)
+  // and the tangent's slope, nothing for a vertical tangent.
+  struct Tangent {
+    Bounded x, y;     // the curve point
+    Bounded a, r;     // polar: angle and radius
+    std::optional<Bounded> slope;
+  };
+
+  // The slope dy/dx of a direction whose components are bounded: vertical where dx is 0 to
+  // its bounds; nothing where both are (no direction).
+  static std::optional<Tangent> WithDirection(Tangent t, const Bounded& dx, const Bounded& dy) {
+    if (dx.HoldsZero()) {
+      if (dy.HoldsZero()) return std::nullopt;
+      t.slope.reset();
+      return t;
+    }
+    t.slope = Quotient(dy, dx);
+    if (!t.slope) return std::nullopt;
     return t;
   }
 
-  // A position of an explicit Cartesian curve as the report gives it: the point, its slope
-  // and second derivative, each the value its sides close on at a hole and 0 where it lies
-  // within its uncertainty of 0; vertical where the slope runs off (the derivative's own
-  // division by zero, divided by 0.00001, would make it finite). Nothing where the curve
-  // has no value there, runs off (a pole) or jumps, or the slope has no value.
-  struct ExplicitPoint {
-    double x = 0, y = 0, slope = 0;
-    bool vertical = false;
-  };
-  std::optional<ExplicitPoint> ExplicitAt(float p) {
-    const double reach = PositionReach(p);
-    const std::optional<double> x = f_.Evaluate(PlaneFn::ExpressY, p, 0);
-    const std::optional<double> dx = f_.Evaluate(PlaneFn::D1y, p, 0);
-    if (!x || !dx || *dx == 0) return std::nullopt;
-    const AtPosition y = ExamineAt(Unrounded(PlaneFn::ExpressZ, 0), p, rangeLo_, rangeHi_, reach);
-    if (y.kind != AtPosition::Kind::Value) return std::nullopt;
-    const AtPosition slope = ExamineAt(Unrounded(PlaneFn::D1z, 0), p, rangeLo_, rangeHi_, reach);
-    if (slope.kind == AtPosition::Kind::None) return std::nullopt;
-    ExplicitPoint e;
-    e.x = *x;
-    e.y = ZeroWithin(y.value, y.uncertainty);
-    e.vertical = slope.kind == AtPosition::Kind::RunsOff;
-    if (!e.vertical) e.slope = ZeroWithin(slope.value, slope.uncertainty) / *dx;
-    return e;
-  }
-
-  // The second derivative at an explicit position: the sides' value at a hole, and 0 where it
-  // lies within its noise of 0: within its uncertainty, or too small to turn the slope over
-  // the reach by more than the rounding of a double (an identity's second derivative is
-  // rounding noise, which need not settle).
-  std::optional<double> SecondDerivativeAt(float p, double slope) {
-    const double reach = PositionReach(p);
-    const double noise = kDoubleNoise * std::fabs(slope) / reach;
-    const AtPosition d2 = ExamineAt(Unrounded(PlaneFn::D2z, 0), p, rangeLo_, rangeHi_, reach);
-    if (d2.kind == AtPosition::Kind::Value) {
-      return ZeroWithin(d2.value, std::fmax(d2.uncertainty, noise));
+  std::optional<Tangent> TangentAt(double p) {
+    if (!parametric_ && !polar_) return ExplicitAt(p);
+    Tangent t;
+    if (polar_) {
+      const std::optional<Bounded> a = Value(PlaneFn::ExpressY, p), r = Value(PlaneFn::ExpressZ, p),
+                                   dr = Value(PlaneFn::D1z, p);
+      if (!a || !r || !dr) return std::nullopt;
+      t.a = *a;
+      t.r = *r;
+      const Bounded c{std::cos(a->value), EncloseCosine(a->bounds)};
+      const Bounded s{std::sin(a->value), EncloseSine(a->bounds)};
+      const std::optional<Bounded> x = Product(*r, c), y = Product(*r, s);
+      const std::optional<Bounded> drc = Product(*dr, c), drs = Product(*dr, s);
+      if (!x || !y || !drc || !drs) return std::nullopt;
+      const std::optional<Bounded> dx = Difference(*drc, *y), dy = Sum(*drs, *x);
+      if (!dx || !dy) return std::nullopt;
+      t.x = *x;
+      t.y = *y;
+      return WithDirection(t, *dx, *dy);
     }
-    const std::optional<double> at = f_.Evaluate(PlaneFn::D2z, p, 0);
-    if (d2.kind == AtPosition::Kind::None && at && std::fabs(*at) <= noise) return 0.0;
-    return std::nullopt;
+    const std::optional<Bounded> x = Value(PlaneFn::ExpressY, p), y = Value(PlaneFn::ExpressZ, p),
+                                 dx = Value(PlaneFn::D1y, p), dy = Value(PlaneFn::D1z, p);
+    if (!x || !y || !dx || !dy) return std::nullopt;
+    t.x = *x;
+    t.y = *y;
+    return WithDirection(t, *dx, *dy);
   }
 
-  // The slope dy/dx as the report keeps it; nothing for a vertical tangent.
-  static std::optional<float> SlopeOf(const TangentData& t) {
-    if (t.dx == 0) return std::nullopt;
-    const float m = static_cast<float>(t.dy / t.dx);
-    if (!Finite(m)) return std::nullopt;
-    return m;
+  // A position of an explicit Cartesian curve as the report gives it: the point and its
+  // slope, each the value its sides close on at a hole; vertical where the slope runs off
+  // (the derivative's own division by zero, divided by 0.00001, would make it finite).
+  // Nothing where the curve has no value there, runs off (a pole) or jumps, or the slope has
+  // no value.
+  std::optional<Tangent> ExplicitAt(double p) {
+    const std::optional<Bounded> x = Value(PlaneFn::ExpressY, p), dx = Value(PlaneFn::D1y, p);
+    if (!x || !dx || dx->HoldsZero()) return std::nullopt;
+    const std::optional<Bounded> y = Value(PlaneFn::ExpressZ, p);
+    if (!y) return std::nullopt;
+    const AtPositionOf slope = ValueAt(PlaneFn::D1z, p);
+    if (slope.kind == AtPosition::Kind::None) return std::nullopt;
+    Tangent t;
+    t.x = *x;
+    t.y = *y;
+    if (slope.kind == AtPosition::Kind::Value) {
+      t.slope = Quotient(slope.number, *dx);
+      if (!t.slope) return std::nullopt;
+    }
+    return t;
   }
 
-  void PointLine(const TangentData& t, bool normal) {
+  void PointLine(const Tangent& t, bool normal) {
     if (parametric_) return;
     if (polar_) {
-      normal ? r_.NormalPointA(t.a, t.r) : r_.TangentPointA(t.a, t.r);
+      normal ? r_.NormalPointA(t.a.Reported(), t.r.Reported())
+             : r_.TangentPointA(t.a.Reported(), t.r.Reported());
     } else {
-      normal ? r_.NormalPointX(t.x0, t.y0) : r_.TangentPointX(t.x0, t.y0);
+      normal ? r_.NormalPointX(t.x.Reported(), t.y.Reported())
+             : r_.TangentPointX(t.x.Reported(), t.y.Reported());
     }
   }
 
   void Tangents() {
     r_.TangentHeading();
-    for (float p : o_.qieX) {
-      const auto t = TangentAt(p);
+    for (const float p : o_.qieX) {
+      const std::optional<Tangent> t = TangentAt(p);
       if (!t) continue;
       PointLine(*t, false);
-      const auto m = SlopeOf(*t);
       double angle = kPi / 2;
-      if (m) {
-        r_.Slope(*m);
-        angle = std::atan(double(*m));
+      if (t->slope) {
+        r_.Slope(t->slope->Reported());
+        angle = std::atan(t->slope->value);
       } else {
         r_.SlopeInfinite();
       }
       const double c = 0.8 * std::cos(angle), s = 0.8 * std::sin(angle);
-      ops_.push_back(LineOp(t->x0 - c, t->y0 - s, t->x0 + c, t->y0 + s, o_.qieLook));
+      const double x0 = t->x.value, y0 = t->y.value;
+      ops_.push_back(LineOp(x0 - c, y0 - s, x0 + c, y0 + s, o_.qieLook));
     }
     r_.EmptyLine();
   }
 
   void Normals() {
     r_.NormalHeading();
-    for (float p : o_.nmlX) {
-      const auto t = TangentAt(p);
+    for (const float p : o_.nmlX) {
+      const std::optional<Tangent> t = TangentAt(p);
       if (!t) continue;
       PointLine(*t, true);
-      auto m = SlopeOf(*t);
       double angle = 0;
-      if (m) {
-        if (*m == 0) m = 0.0000001f;
-        const float n = static_cast<float>(-1.0 / double(*m));
-        if (std::isfinite(n)) {
-          r_.Slope(n);
-          angle = std::atan(double(n));
+      if (!t->slope) {
+        r_.Slope(ReportedNumber::Exact(0));  // a vertical tangent has a horizontal normal
+      } else {
+        // A tangent horizontal to its bounds takes the slope 0.0000001.
+        const Bounded m = t->slope->HoldsZero() ? Exactly(kFlatSlope) : *t->slope;
+        const std::optional<Bounded> n = Quotient(Exactly(-1), m);
+        if (n && std::fabs(n->value) <= FLT_MAX) {
+          r_.Slope(n->Reported());
+          angle = std::atan(n->value);
         } else {
           // A slope so near 0 (exp(-x^2) at 10) that the normal's is beyond a float: vertical.
           r_.SlopeInfinite();
-          angle = std::acos(0.0);
+          angle = kPi / 2;
         }
-      } else {
-        r_.Slope(0.0f);  // a vertical tangent has a horizontal normal
       }
       const double c = 0.5 * std::cos(angle), s = 0.5 * std::sin(angle);
-      ops_.push_back(LineOp(t->x0 + c, t->y0 + s, t->x0 - c, t->y0 - s, o_.nmlLook));
+      const double x0 = t->x.value, y0 = t->y.value;
+      ops_.push_back(LineOp(x0 + c, y0 + s, x0 - c, y0 - s, o_.nmlLook));
     }
     r_.EmptyLine();
   }
 
-  // An inflection point where the second derivative changes sign across the crossing and
-  // the function is continuous.
-  void Inflections() {
-    const auto crossings =
-        AxisCrossings(o_.dev2, o_.boxMinX, o_.boxMaxX, OnTheDerivative(PlaneFn::D2z));
-    float lo = 0, hi = 0;
-    SampledRange(o_.dev2, lo, hi);
-    ListedOnce listed(o_.boxMinX, o_.boxMaxX);
-    for (const Crossing& c : crossings) {
-      const std::optional<Turn> turn = TurnAt(c, PlaneFn::D2z, 0, lo, hi);
-      if (f_.RanOutOfWork()) break;  // a turn examined in part is not listed
-      if (!turn || !listed.IsNew(turn->x)) continue;
-      ops_.push_back(MarkerOp(turn->x, turn->value, o_.guaiLook));
-      r_.Inflection(turn->x, turn->value);
-    }
-    r_.EmptyLine();
+  // The second derivative d²y/dx² at a position: Dq/dx for a parametric curve, D2z/dx for an
+  // explicit one (its sides' value at a hole); 0 where its bounds hold 0 (a second derivative
+  // within its rounding of 0, as an identity's).
+  std::optional<Bounded> CurvatureAt(double p, const Bounded& dx) {
+    const std::optional<Bounded> d2 = Value(parametric_ ? PlaneFn::Dq : PlaneFn::D2z, p);
+    if (!d2) return std::nullopt;
+    if (d2->HoldsZero()) return Exactly(0);
+    return Quotient(*d2, dx);
   }
 
-  // The curvature circle at each position, combined in double precision from the engine's
-  // double values: none where the tangent is vertical; a zero second derivative takes the
-  // specified 0.0001.
+  // The curvature circle at each position, combined from the texts' values with bounds: none
+  // where the tangent is vertical; a zero second derivative takes the specified 0.0001.
   void Curvature() {
     r_.CurvatureHeading();
-    for (float p : o_.curvX) {
-      double x0 = 0, y0 = 0, s = 0, c = 0;
-      if (parametric_) {
-        const auto d1 = f_.Evaluate(PlaneFn::D1z, p, 0);
-        const auto d2 = f_.Evaluate(PlaneFn::Dq, p, 0);
-        const auto dx = f_.Evaluate(PlaneFn::D1y, p, 0);
-        const auto x = f_.Evaluate(PlaneFn::ExpressY, p, 0);
-        const auto y = f_.Evaluate(PlaneFn::ExpressZ, p, 0);
-        if (!d1 || !d2 || !dx || !x || !y) continue;
-        x0 = *x;
-        y0 = *y;
-        s = *d1 / *dx;
-        c = *d2 / *dx;
-      } else {
-        const std::optional<ExplicitPoint> e = ExplicitAt(p);
-        if (!e || e->vertical) continue;
-        const std::optional<double> d2 = SecondDerivativeAt(p, e->slope);
-        const std::optional<double> dx = f_.Evaluate(PlaneFn::D1y, p, 0);
-        if (!d2 || !dx) continue;
-        x0 = e->x;
-        y0 = e->y;
-        s = e->slope;
-        c = *d2 / *dx;
-      }
-      if (c == 0) c = 0.0001;
-      const double q = s * s + 1.0;
-      const double shiftX = s * q / c, shiftY = q / c;
-      const double cx = ZeroWithin(x0 - shiftX, kPrintedRounding * (std::fabs(x0) + std::fabs(shiftX)));
-      const double cy = ZeroWithin(y0 + shiftY, kPrintedRounding * (std::fabs(y0) + std::fabs(shiftY)));
-      const double k = std::fabs(c) / std::pow(q, 1.5);
-      const double radius = 1.0 / k;
-      if (!Finite(s) || !Finite(c) || !Finite(cx) || !Finite(cy) || !Finite(k) ||
-          !Finite(radius) || !Finite(static_cast<float>(radius)) ||
-          !Finite(static_cast<float>(cx)) || !Finite(static_cast<float>(cy))) {
+    for (const float p : o_.curvX) {
+      const std::optional<Tangent> t = TangentAt(p);
+      if (!t || !t->slope) continue;
+      const std::optional<Bounded> dx = Value(PlaneFn::D1y, p);
+      if (!dx || dx->HoldsZero()) continue;
+      std::optional<Bounded> c = CurvatureAt(p, *dx);
+      if (!c) continue;
+      if (c->HoldsZero()) c = Exactly(0.0001);
+      const Bounded& s = *t->slope;
+      const std::optional<Bounded> s2 = Product(s, s);
+      const std::optional<Bounded> q = s2 ? Sum(Exactly(1), *s2) : std::nullopt;
+      const std::optional<Bounded> root = q ? Applied(Function::SQR, std::sqrt, *q) : std::nullopt;
+      const std::optional<Bounded> q15 = root ? Product(*q, *root) : std::nullopt;
+      const std::optional<Bounded> size = Applied(Function::ABS, std::fabs, *c);
+      const std::optional<Bounded> k = q15 && size ? Quotient(*size, *q15) : std::nullopt;
+      const std::optional<Bounded> radius = k ? Quotient(Exactly(1), *k) : std::nullopt;
+      const std::optional<Bounded> sq = q ? Product(s, *q) : std::nullopt;
+      const std::optional<Bounded> shiftX = sq ? Quotient(*sq, *c) : std::nullopt;
+      const std::optional<Bounded> shiftY = q ? Quotient(*q, *c) : std::nullopt;
+      const std::optional<Bounded> cx = shiftX ? Difference(t->x, *shiftX) : std::nullopt;
+      const std::optional<Bounded> cy = shiftY ? Sum(t->y, *shiftY) : std::nullopt;
+      if (!k || !radius || !cx || !cy || !(std::fabs(radius->value) <= FLT_MAX) ||
+          !(std::fabs(cx->value) <= FLT_MAX) || !(std::fabs(cy->value) <= FLT_MAX))
         continue;
-      }
-      r_.CurvaturePosition(static_cast<float>(x0), static_cast<float>(y0));
-      r_.Curvature(static_cast<float>(k));
-      r_.CurvatureRadius(static_cast<float>(radius));
-      r_.CurvatureCentre(static_cast<float>(cx), static_cast<float>(cy));
+      r_.CurvaturePosition(t->x.Reported(), t->y.Reported());
+      r_.Curvature(k->Reported());
+      r_.CurvatureRadius(radius->Reported());
+      r_.CurvatureCentre(cx->Reported(), cy->Reported());
       float px[41], py[41];
       for (int i = 0; i <= 40; ++i) {
         const double angle = i * 15708.0 / 100000.0;
-        px[i] = static_cast<float>(radius * std::cos(angle) + cx);
-        py[i] = static_cast<float>(radius * std::sin(angle) + cy);
+        px[i] = static_cast<float>(radius->value * std::cos(angle) + cx->value);
+        py[i] = static_cast<float>(radius->value * std::sin(angle) + cy->value);
       }
       for (int i = 0; i < 40; ++i) {
         ops_.push_back(LineOp(px[i], py[i], px[i + 1], py[i + 1], o_.curvLook));
       }
-      ops_.push_back(LineOp(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(cx),
-                            static_cast<float>(cy), o_.curvLook));
+      ops_.push_back(LineOp(static_cast<float>(t->x.value), static_cast<float>(t->y.value),
+                            static_cast<float>(cx->value), static_cast<float>(cy->value),
+                            o_.curvLook));
     }
-  }
-
-  // The value rounded to single precision, as the curve is drawn.
-  std::optional<float> Rounded(PlaneFn fn, float position, float second) {
-    const std::optional<double> v = f_.Evaluate(fn, position, second);
-    if (!v) return std::nullopt;
-    return static_cast<float>(*v);
   }
 
   const PlaneAnalysisOptions& o_;
@@ -541,7 +403,7 @@ class Analysis {
   std::vector<PlaneDrawOp>& ops_;
   bool polar_;
   bool parametric_;
-  float rangeLo_ = 0, rangeHi_ = 0;  // positions are examined within it
+  double rangeLo_ = 0, rangeHi_ = 0;  // positions are examined within it
 };
 
 }  // namespace

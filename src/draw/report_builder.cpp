@@ -9,9 +9,12 @@ namespace curvanta {
 
 namespace rt = report_text;
 
+std::string ReportedNumber::Text() const { return FormatSevenDigitsWithin(value, lo, hi); }
+
 namespace {
-std::string Pair(const char* lead, float a, const char* mid, float b) {
-  return std::string(lead) + FormatSingle(a) + mid + FormatSingle(b);
+std::string Pair(const char* lead, const ReportedNumber& a, const char* mid,
+                 const ReportedNumber& b) {
+  return std::string(lead) + a.Text() + mid + b.Text();
 }
 }  // namespace
 
@@ -22,8 +25,24 @@ void ReportBuilder::Line(const std::string& line) {
 
 void ReportBuilder::Heading(const std::string& expressZ) { Line(std::string(rt::kHeading) + expressZ); }
 void ReportBuilder::EmptyLine() { Line(std::string()); }
-void ReportBuilder::Maximum(float x, float y) { Line(Pair(rt::kMaximum, x, rt::kYPart, y)); }
-void ReportBuilder::Minimum(float x, float y) { Line(Pair(rt::kMinimum, x, rt::kYPart, y)); }
+void ReportBuilder::Maximum(const ReportedNumber& x, const ReportedNumber& y) {
+  Line(Pair(rt::kMaximum, x, rt::kYPart, y));
+}
+void ReportBuilder::Minimum(const ReportedNumber& x, const ReportedNumber& y) {
+  Line(Pair(rt::kMinimum, x, rt::kYPart, y));
+}
+void ReportBuilder::Inflection(const ReportedNumber& x, const ReportedNumber& y) {
+  Line(Pair(rt::kInflection, x, rt::kYPart, y));
+}
+void ReportBuilder::UndecidedMaximum(const ReportedNumber& x) {
+  Line(std::string(rt::kUndecidedMaximum) + x.Text());
+}
+void ReportBuilder::UndecidedMinimum(const ReportedNumber& x) {
+  Line(std::string(rt::kUndecidedMinimum) + x.Text());
+}
+void ReportBuilder::UndecidedInflection(const ReportedNumber& x) {
+  Line(std::string(rt::kUndecidedInflection) + x.Text());
+}
 
 void ReportBuilder::ArcLength(float from, float to, double length) {
   Line(std::string(rt::kArcFrom) + FormatSingle(from) + rt::kArcTo + FormatSingle(to) +
@@ -36,21 +55,32 @@ void ReportBuilder::ArcLengthFailed(float from, float to) {
 }
 
 void ReportBuilder::TangentHeading() { Line(rt::kTangentHeading); }
-void ReportBuilder::TangentPointX(float x, float y) { Line(Pair(rt::kTangentPointX, x, rt::kYPart, y)); }
-void ReportBuilder::TangentPointA(float a, float r) { Line(Pair(rt::kTangentPointA, a, rt::kRPart, r)); }
-void ReportBuilder::Slope(float m) { Line(std::string(rt::kSlope) + FormatSingle(m)); }
+void ReportBuilder::TangentPointX(const ReportedNumber& x, const ReportedNumber& y) {
+  Line(Pair(rt::kTangentPointX, x, rt::kYPart, y));
+}
+void ReportBuilder::TangentPointA(const ReportedNumber& a, const ReportedNumber& r) {
+  Line(Pair(rt::kTangentPointA, a, rt::kRPart, r));
+}
+void ReportBuilder::Slope(const ReportedNumber& m) { Line(std::string(rt::kSlope) + m.Text()); }
 void ReportBuilder::SlopeInfinite() { Line(std::string(rt::kSlope) + rt::kInfinity); }
 void ReportBuilder::NormalHeading() { Line(rt::kNormalHeading); }
-void ReportBuilder::NormalPointX(float x, float y) { Line(Pair(rt::kNormalPointX, x, rt::kYPart, y)); }
-void ReportBuilder::NormalPointA(float a, float r) { Line(Pair(rt::kNormalPointA, a, rt::kRPart, r)); }
-void ReportBuilder::Inflection(float x, float y) { Line(Pair(rt::kInflection, x, rt::kYPart, y)); }
+void ReportBuilder::NormalPointX(const ReportedNumber& x, const ReportedNumber& y) {
+  Line(Pair(rt::kNormalPointX, x, rt::kYPart, y));
+}
+void ReportBuilder::NormalPointA(const ReportedNumber& a, const ReportedNumber& r) {
+  Line(Pair(rt::kNormalPointA, a, rt::kRPart, r));
+}
 void ReportBuilder::CurvatureHeading() { Line(rt::kCurvatureHeading); }
-void ReportBuilder::CurvaturePosition(float x, float y) {
+void ReportBuilder::CurvaturePosition(const ReportedNumber& x, const ReportedNumber& y) {
   Line(Pair(rt::kCurvaturePosition, x, rt::kYPart, y));
 }
-void ReportBuilder::Curvature(float k) { Line(std::string(rt::kCurvature) + FormatSingle(k)); }
-void ReportBuilder::CurvatureRadius(float r) { Line(std::string(rt::kCurvatureRadius) + FormatSingle(r)); }
-void ReportBuilder::CurvatureCentre(float cx, float cy) {
+void ReportBuilder::Curvature(const ReportedNumber& k) {
+  Line(std::string(rt::kCurvature) + k.Text());
+}
+void ReportBuilder::CurvatureRadius(const ReportedNumber& r) {
+  Line(std::string(rt::kCurvatureRadius) + r.Text());
+}
+void ReportBuilder::CurvatureCentre(const ReportedNumber& cx, const ReportedNumber& cy) {
   Line(Pair(rt::kCurvatureCentre, cx, rt::kYPart, cy));
 }
 

@@ -1,10 +1,32 @@
 // Builds the analysis report of a 2D function item line by line, each line ended by
-// CrLfText, every number in the general single text.
+// CrLfText, every number in the general single text with the digits its bounds fix.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "expr/interval_evaluation.h"
+
 namespace curvanta {
+
+// A number the report prints: its value and bounds that hold the true number. It is printed
+// correctly rounded to seven significant digits, or to as many as the bounds fix, and as 0
+// where they hold 0 (FormatSevenDigitsWithin).
+struct ReportedNumber {
+  double value = 0, lo = 0, hi = 0;
+
+  // A number known exactly (a position the user typed, a range's end).
+  static ReportedNumber Exact(double v) { return {v, v, v}; }
+  // A number known to lie within `uncertainty` of v.
+  static ReportedNumber Within(double v, double uncertainty) {
+    return {v, v - uncertainty, v + uncertainty};
+  }
+  // A number known to lie in `bounds`, v the best estimate (taken into the bounds).
+  static ReportedNumber In(double v, Interval bounds) {
+    return {v, bounds.lo < v ? bounds.lo : v, bounds.hi > v ? bounds.hi : v};
+  }
+  std::string Text() const;
+};
 
 class ReportBuilder {
  public:
@@ -12,25 +34,30 @@ class ReportBuilder {
 
   void Heading(const std::string& expressZ);
   void EmptyLine();
-  void Maximum(float x, float y);
-  void Minimum(float x, float y);
-  // The length is written from its double value, to the same seven digits.
+  void Maximum(const ReportedNumber& x, const ReportedNumber& y);
+  void Minimum(const ReportedNumber& x, const ReportedNumber& y);
+  void Inflection(const ReportedNumber& x, const ReportedNumber& y);
+  // A change of sign of the derivative (a maximum's, a minimum's or an inflection point's)
+  // where it cannot be told whether the function is continuous.
+  void UndecidedMaximum(const ReportedNumber& x);
+  void UndecidedMinimum(const ReportedNumber& x);
+  void UndecidedInflection(const ReportedNumber& x);
+  // The length is written from its double value, to seven digits.
   void ArcLength(float from, float to, double length);
   void ArcLengthFailed(float from, float to);
   void TangentHeading();
-  void TangentPointX(float x, float y);
-  void TangentPointA(float a, float r);
-  void Slope(float m);
+  void TangentPointX(const ReportedNumber& x, const ReportedNumber& y);
+  void TangentPointA(const ReportedNumber& a, const ReportedNumber& r);
+  void Slope(const ReportedNumber& m);
   void SlopeInfinite();
   void NormalHeading();
-  void NormalPointX(float x, float y);
-  void NormalPointA(float a, float r);
-  void Inflection(float x, float y);
+  void NormalPointX(const ReportedNumber& x, const ReportedNumber& y);
+  void NormalPointA(const ReportedNumber& a, const ReportedNumber& r);
   void CurvatureHeading();
-  void CurvaturePosition(float x, float y);
-  void Curvature(float k);
-  void CurvatureRadius(float r);
-  void CurvatureCentre(float cx, float cy);
+  void CurvaturePosition(const ReportedNumber& x, const ReportedNumber& y);
+  void Curvature(const ReportedNumber& k);
+  void CurvatureRadius(const ReportedNumber& r);
+  void CurvatureCentre(const ReportedNumber& cx, const ReportedNumber& cy);
   // The analysis stopped here: the work it is allowed beside the drawing is spent.
   void WorkRanOut();
 

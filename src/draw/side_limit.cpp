@@ -3,22 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "draw/derivative_zero.h"
+#include "draw/derivative_sign.h"
 
 namespace curvanta {
 
 namespace {
 
-// Values that agree to a quarter of a float's rounding are settled: no halving more changes
-// a digit the report prints.
-constexpr double kSettled = 1.0 / (1 << 26);
-// A float's rounding, relative: a value that agrees with another to a few of these is the
-// same value as far as single precision can tell.
-constexpr double kFloatRounding = 1.0 / (1 << 24);
-// Values at neighbouring floats that agree to this much of their size: f is regular there and
+// Values that agree to this part of their size are settled: no halving more changes a digit
+// the report prints, or its last digit's rounding.
+constexpr double kSettled = 0x1p-44;
+// Sides that close on values this close (relative) meet: far below the digits printed, and
+// above the rounding of a double evaluation.
+constexpr double kSidesMeet = 0x1p-40;
+// Values at neighbouring doubles that agree to this much of their size: f is regular there and
 // its own value stands.
-constexpr double kAgree = 1.0 / (1 << 20);
+constexpr double kAgree = 0x1p-30;
 constexpr int kMaxHalvings = 64;
 // Values that grew this many times from the first distance to the last without settling run
 // off towards the point.
@@ -26,69 +27,118 @@ constexpr double kRunsOff = 16;
 
 }  // namespace
 
-SideLimit ApproachFromOneSide(const ValueFunction& f, float x, float limit, double reach) {
-  SideLimit side;
-  if (!std::isfinite(x) || !std::isfinite(limit) || x == limit || !(reach > 0)) return side;
-  const float nearest = std::nextafter(x, limit);
-  double distance = std::min(reach, std::fabs(double(limit) - double(x)));
-  std::optional<double> previous, outermost, innermost;
-  float previousPosition = limit, valuedPosition = limit;
-  double remaining = 0;  // how far x lies beyond the settled value, in units of its change
-  double firstChange = -1, smallest = -1, changeBefore = -1, lastChange = -1;
-  double largest = 0, largestBefore = 0;  // the largest change so far, and up to the smallest
-  bool agree = false;  // two values agreed to well below a float's rounding
-  for (int k = 0; k <= kMaxHalvings; ++k, distance /= 2) {
-    float position = PositionToward(x, distance, limit);
-    const bool last = k == kMaxHalvings || position == x || position == nearest ||
-                      std::fabs(double(position) - double(x)) <=
-                          std::fabs(double(nearest) - double(x));
-    if (last) position = nearest;
-    if (position == previousPosition) {
-      if (last) break;
+namespace {
+
+struct Walked {
+  double distance, value;
+};
+
+struct Extrapolated {
+  double value, uncertainty;
+};
+
+// The parabola through three values at their distances, at distance 0.
+double ParabolaAtZero(const Walked& a, const Walked& b, const Walked& c) {
+  return a.value * (b.distance * c.distance) / ((a.distance - b.distance) * (a.distance - c.distance)) +
+         b.value * (a.distance * c.distance) / ((b.distance - a.distance) * (b.distance - c.distance)) +
+         c.value * (a.distance * b.distance) / ((c.distance - a.distance) * (c.distance - b.distance));
+}
+
+// Values of a smooth function at halving distances from a point, extrapolated to it: the
+// parabola through each three in a row, at distance 0, leaves out only the third power of the
+// distance. Two neighbouring extrapolations differ by about that and by the scatter of the
+// evaluation, so the best is the one closest to the one before it, and twice their difference
+// is what it may be off by.
+std::optional<Extrapolated> ExtrapolatedToThePoint(const std::vector<Walked>& walked) {
+  std::optional<Extrapolated> best;
+  std::optional<double> before;
+  for (size_t e = 2; e < walked.size(); ++e) {
+    const double at = ParabolaAtZero(walked[e - 2], walked[e - 1], walked[e]);
+    if (!std::isfinite(at)) {
+      before.reset();
       continue;
     }
-    previousPosition = position;
-    const std::optional<double> v = f(position);
-    if (v) {
-      if (previous) {
-        const double change = std::fabs(*v - *previous);
-        if (firstChange < 0) firstChange = change;
-        largest = std::max(largest, change);
-        if (smallest < 0 || change < smallest) {
-          largestBefore = largest;
-          smallest = change;
-          changeBefore = lastChange;
-          side.value = *v;
-          remaining = (double(position) - double(x)) / (double(valuedPosition) - double(position));
-        }
-        lastChange = change;
-        if (change <= kSettled * std::max(std::fabs(*v), std::fabs(*previous))) {
-          agree = true;
-          break;
-        }
-      } else {
-        side.value = *v;
-      }
-      previous = v;
-      valuedPosition = position;
-      if (!outermost) outermost = v;
-      innermost = v;
+    if (before) {
+      const double uncertainty = 2 * std::fabs(at - *before);
+      if (!best || uncertainty < best->uncertainty) best = Extrapolated{at, uncertainty};
     }
-    if (last) break;
+    before = at;
   }
-  // Changes that grew on the way in before they shrank: the walk ran through a pole.
-  if (smallest < 0 || !(agree || smallest <= firstChange / 2)) {
-    side.runsOff = outermost && innermost && std::fabs(*innermost) > kRunsOff * std::fabs(*outermost);
+  return best;
+}
+
+// f at the distances reach, reach / 2, ... from x towards `limit`, as SideLimit describes.
+std::vector<Walked> WalkTowards(const ValueFunction& f, double x, double limit, double reach,
+                                double closest) {
+  std::vector<Walked> walked;
+  const double nearest = std::nextafter(x, limit);
+  double distance = std::min(reach, std::fabs(limit - x));
+  double previousPosition = limit;
+  for (int k = 0; k <= kMaxHalvings; ++k, distance /= 2) {
+    const bool nearestReached = k == kMaxHalvings || distance <= std::fabs(nearest - x);
+    const bool closestReached = distance / 2 < closest;
+    const double position = nearestReached && !closestReached ? nearest
+                                                              : PositionToward(x, distance, limit);
+    if (position != previousPosition && position != x) {
+      previousPosition = position;
+      if (const std::optional<double> v = f(position))
+        walked.push_back(Walked{std::fabs(position - x), *v});
+      // Values that agree to far below the digits printed: no halving more changes them.
+      const size_t n = walked.size();
+      if (n >= 2 && std::fabs(walked[n - 1].value - walked[n - 2].value) <=
+                        kSettled * std::max(std::fabs(walked[n - 1].value),
+                                            std::fabs(walked[n - 2].value)))
+        break;
+    }
+    if (nearestReached || closestReached) break;
+  }
+  return walked;
+}
+
+}  // namespace
+
+SideLimit ApproachFromOneSide(const ValueFunction& f, double x, double limit, double reach,
+                              double closest) {
+  SideLimit side;
+  if (!std::isfinite(x) || !std::isfinite(limit) || x == limit || !(reach > 0)) return side;
+  const std::vector<Walked> walked = WalkTowards(f, x, limit, reach, closest);
+  if (walked.empty()) return side;
+  side.value = walked.back().value;
+  // The values converge while each change is no larger than the one before; where a change
+  // grows again the evaluation's scatter has taken over (or the walk runs into a pole).
+  auto change = [&walked](size_t i) { return std::fabs(walked[i].value - walked[i - 1].value); };
+  size_t last = 0;  // the last value of the converging run
+  if (walked.size() >= 2) {
+    last = 1;
+    while (last + 1 < walked.size() && change(last + 1) <= change(last)) ++last;
+  }
+  const double first = walked.size() >= 2 ? change(1) : 0;
+  const double smallest = last >= 1 ? change(last) : 0;
+  const bool agreed = last + 1 == walked.size() && last >= 1 &&
+                      smallest <= kSettled * std::fabs(walked[last].value);
+  if (last == 0 || !(agreed || smallest <= first / 2)) {
+    side.runsOff = std::fabs(walked.back().value) > kRunsOff * std::fabs(walked.front().value);
     return side;
   }
-  if (largestBefore > 2 * firstChange) return side;
   // The changes still to come add up to at most smallest * r / (1 - r) where they keep
-  // shrinking by the ratio r of the last two; the smallest change itself stands for the
-  // scatter of the evaluation.
-  double ratio = changeBefore > 0 ? smallest / changeBefore : 0.5;
+  // shrinking by the ratio r of the last two; the scatter of the evaluation is the larger of
+  // the smallest change and the one after it (two scattered values may agree by chance).
+  double ratio = last >= 2 && change(last - 1) > 0 ? smallest / change(last - 1) : 0.5;
   ratio = std::min(ratio, 0.9);
+  const double remaining =
+      last >= 1 ? walked[last].distance / (walked[last - 1].distance - walked[last].distance) : 0;
+  const double scatter = last + 1 < walked.size() ? std::max(smallest, change(last + 1)) : smallest;
   side.settled = true;
-  side.uncertainty = std::max(smallest / (1 - ratio), smallest * std::fabs(remaining)) + smallest;
+  side.value = walked[last].value;
+  side.uncertainty = std::max(smallest / (1 - ratio), smallest * remaining) + scatter;
+  // Where the scatter stops the values short of the digits printed (a hole of cancelling
+  // terms), their extrapolation to the point does better.
+  const std::vector<Walked> converging(walked.begin(), walked.begin() + std::ptrdiff_t(last) + 1);
+  if (const std::optional<Extrapolated> e = ExtrapolatedToThePoint(converging);
+      e && e->uncertainty + scatter < side.uncertainty) {
+    side.value = e->value;
+    side.uncertainty = e->uncertainty + scatter;
+  }
   return side;
 }
 
@@ -97,30 +147,45 @@ double BothSides::Uncertainty() const {
          std::fabs(below.value - above.value) / 2;
 }
 
-BothSides ApproachFromBothSides(const ValueFunction& f, float x, float lo, float hi,
-                                double reach) {
-  return {ApproachFromOneSide(f, x, lo, reach), ApproachFromOneSide(f, x, hi, reach)};
+BothSides ApproachFromBothSides(const ValueFunction& f, double x, double lo, double hi,
+                                double reach, double closest) {
+  return {ApproachFromOneSide(f, x, lo, reach, closest),
+          ApproachFromOneSide(f, x, hi, reach, closest)};
 }
 
-std::optional<ValueAtPoint> ValueClosedOn(const ValueFunction& f, float x, float lo, float hi,
-                                          double reach) {
-  const std::optional<double> at = f(x);
-  const BothSides sides = ApproachFromBothSides(f, x, lo, hi, reach);
-  if (!sides.Settled()) return std::nullopt;
-  // A gap between the sides beyond what their uncertainties and a float's rounding allow: a
-  // jump.
+// Whether the sides settle on values further apart than their uncertainties allow: a jump.
+static bool Jump(const BothSides& sides) {
   const double gap = std::fabs(sides.below.value - sides.above.value);
   const double size = std::max(std::fabs(sides.below.value), std::fabs(sides.above.value));
-  if (gap > sides.below.uncertainty + sides.above.uncertainty + 4 * kFloatRounding * size) {
-    return std::nullopt;
-  }
+  return gap > sides.below.uncertainty + sides.above.uncertainty + kSidesMeet * size;
+}
+
+// f's own value at the point where it agrees with the value both sides close on (to their
+// uncertainty), the sides' value where it differs or fails (a removable hole).
+static ValueAtPoint TheValueThere(const std::optional<double>& at, const BothSides& sides) {
   const double value = sides.Value(), uncertainty = sides.Uncertainty();
-  const double tolerance = uncertainty + 4 * kFloatRounding * std::fabs(value);
-  if (at && std::fabs(*at - value) <= tolerance) return ValueAtPoint{*at, 0, false};
+  if (at && std::fabs(*at - value) <= uncertainty + kSidesMeet * std::fabs(value))
+    return ValueAtPoint{*at, uncertainty, false};
   return ValueAtPoint{value, uncertainty, true};
 }
 
-AtPosition ExamineAt(const ValueFunction& f, float x, float lo, float hi, double reach) {
+std::optional<ValueAtPoint> ValueClosedOn(const ValueFunction& f, double x, double lo, double hi,
+                                          double reach, double closest, bool* breaks) {
+  if (breaks) *breaks = false;
+  const std::optional<double> at = f(x);
+  const BothSides sides = ApproachFromBothSides(f, x, lo, hi, reach, closest);
+  if (!sides.Settled()) {
+    if (breaks) *breaks = sides.below.runsOff || sides.above.runsOff;
+    return std::nullopt;
+  }
+  if (Jump(sides)) {
+    if (breaks) *breaks = true;
+    return std::nullopt;
+  }
+  return TheValueThere(at, sides);
+}
+
+AtPosition ExamineAt(const ValueFunction& f, double x, double lo, double hi, double reach) {
   AtPosition out;
   if (!std::isfinite(x)) return out;
   const std::optional<double> at = f(x);
@@ -131,14 +196,14 @@ AtPosition ExamineAt(const ValueFunction& f, float x, float lo, float hi, double
     out.value = *at;
     return out;
   }
-  // The values next to x, within [lo, hi]: at the neighbouring floats they must agree with
+  // The values next to x, within [lo, hi]: at the neighbouring doubles they must agree with
   // f(x), and 2^-10 of the reach away their mean must (the slope cancels there, so a regular
   // point passes and a hole, a jump or a run-off does not); at a limit, the one side within.
   const double near = std::ldexp(reach, -10);
   double spread = 0, size = at ? std::fabs(*at) : 0, sum = 0;
   bool agree = bool(at);
   int counted = 0;
-  for (const float limit : {lo, hi}) {
+  for (const double limit : {lo, hi}) {
     if (limit == x) continue;
     const std::optional<double> beside = f(std::nextafter(x, limit));
     const std::optional<double> farther = f(PositionToward(x, near, limit));
@@ -167,21 +232,11 @@ AtPosition ExamineAt(const ValueFunction& f, float x, float lo, float hi, double
   }
   // At a limit the one side within stands for both.
   const BothSides sides{x == lo ? above : below, x == hi ? below : above};
-  if (!sides.Settled()) return out;
-  const double gap = std::fabs(sides.below.value - sides.above.value);
-  const double sidesSize = std::max(std::fabs(sides.below.value), std::fabs(sides.above.value));
-  if (gap > sides.below.uncertainty + sides.above.uncertainty + 4 * kFloatRounding * sidesSize) {
-    return out;
-  }
-  const double value = sides.Value(), uncertainty = sides.Uncertainty();
+  if (!sides.Settled() || Jump(sides)) return out;
+  const ValueAtPoint there = TheValueThere(at, sides);
   out.kind = AtPosition::Kind::Value;
-  if (at && std::fabs(*at - value) <= uncertainty + 4 * kFloatRounding * std::fabs(value)) {
-    out.value = *at;
-    out.uncertainty = uncertainty + spread;
-  } else {
-    out.value = value;
-    out.uncertainty = uncertainty;
-  }
+  out.value = there.value;
+  out.uncertainty = there.uncertainty + (there.fromTheSides ? 0 : spread);
   return out;
 }
 

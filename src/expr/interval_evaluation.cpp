@@ -48,7 +48,7 @@ double Up(double v, int ulps) {
 // The interval widened outward. A bound of either sign (or 0) keeps it where `keepSign`:
 // results that are rounded faithfully have the sign of the exact result.
 Bound Widened(double lo, double hi, int ulps, bool keepSign) {
-  if (!std::isfinite(lo) || !std::isfinite(hi) || std::isnan(lo) || std::isnan(hi)) return {};
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return {};
   if (lo > hi) std::swap(lo, hi);
   double wideLo = Down(lo, ulps), wideHi = Up(hi, ulps);
   if (keepSign) {
@@ -222,6 +222,10 @@ VariableBox PointBox(const PreciseVarValues& vars) {
 
 Interval EncloseSine(Interval x) { return Periodic(x, Sine, kPi / 2); }
 Interval EncloseCosine(Interval x) { return Periodic(x, Cosine, 0); }
+
+std::optional<Interval> EncloseSum(Interval a, Interval b) { return Binary(kAdd, a, b); }
+std::optional<Interval> EncloseDifference(Interval a, Interval b) { return Binary(kSub, a, b); }
+std::optional<Interval> EncloseQuotient(Interval a, Interval b) { return Binary(kDiv, a, b); }
 
 std::optional<Interval> EncloseProduct(Interval a, Interval b) {
   const double c[4] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};

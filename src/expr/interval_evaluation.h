@@ -37,10 +37,15 @@ std::optional<Interval> EncloseValues(const PostfixProgram& program, bool degree
 // The enclosure of one of the 30 functions over x, as EncloseValues takes it.
 std::optional<Interval> EncloseFunction(Function f, Interval x, bool degree);
 
-// Enclosures of std::sin and std::cos (radians) and of the double product over intervals,
-// for points combined from program values outside the engine (polar curves).
+// Enclosures of std::sin and std::cos (radians) and of the double sum, difference, product
+// and quotient over intervals, for numbers combined from program values outside the engine
+// (polar curves, slopes, curvature circles): each holds the exact result and the rounded
+// one. A quotient has none where the divisor holds 0.
 Interval EncloseSine(Interval x);
 Interval EncloseCosine(Interval x);
+std::optional<Interval> EncloseSum(Interval a, Interval b);
+std::optional<Interval> EncloseDifference(Interval a, Interval b);
 std::optional<Interval> EncloseProduct(Interval a, Interval b);
+std::optional<Interval> EncloseQuotient(Interval a, Interval b);
 
 }  // namespace curvanta

@@ -23,11 +23,9 @@ struct LambdaCurve : PlaneAnalysisFunctions {
   Fn d2y;                               // D2z
   Fn dq;                                // Dq
   bool firstOk = true, secondOk = true;
-  std::function<std::optional<double>(float, float)> arcLength;
+  std::function<std::optional<double>(double, double)> arcLength;
 
-  bool PrepareFirst() override { return firstOk; }
-  bool PrepareSecond() override { return secondOk; }
-  std::optional<double> Evaluate(PlaneFn fn, double p, double) override {
+  const Fn* FunctionOf(PlaneFn fn) const {
     const Fn* f = nullptr;
     switch (fn) {
       case PlaneFn::ExpressY: f = &xOf; break;
@@ -37,10 +35,25 @@ struct LambdaCurve : PlaneAnalysisFunctions {
       case PlaneFn::D2z: f = &d2y; break;
       case PlaneFn::Dq: f = &dq; break;
     }
-    if (!f || !*f) return std::nullopt;
-    const float v = static_cast<float>((*f)(p));
+    return f && *f ? f : nullptr;
+  }
+  bool PrepareFirst() override { return firstOk; }
+  bool PrepareSecond() override { return secondOk; }
+  std::optional<double> Evaluate(PlaneFn fn, double p, double) override {
+    const Fn* f = FunctionOf(fn);
+    if (!f) return std::nullopt;
+    const double v = (*f)(p);
     if (!std::isfinite(v)) return std::nullopt;
     return v;
+  }
+  // At one position the value within a few units of its last place, as the rounding of a
+  // double computation leaves it; no bounds over a stretch.
+  std::optional<Interval> Enclose(PlaneFn fn, double from, double to, double second) override {
+    if (from != to) return std::nullopt;
+    const std::optional<double> v = Evaluate(fn, from, second);
+    if (!v) return std::nullopt;
+    const double margin = std::fabs(*v) * 0x1p-50 + 0x1p-1000;
+    return Interval{*v - margin, *v + margin};
   }
   std::optional<double> ArcLength(double a, double b) override {
     if (arcLength) return arcLength(a, b);

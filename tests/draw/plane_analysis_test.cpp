@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "common/number_text.h"
 #include "draw/plane_analysis.h"
 #include "lambda_functions.h"
 
@@ -121,7 +122,7 @@ TEST(PlaneAnalysis, ReportTextTable) {
       {"arc length, and one that cannot be computed",
        [] {
          LambdaCurve c = Identity();
-         c.arcLength = [](float a, float b) -> std::optional<double> {
+         c.arcLength = [](double a, double b) -> std::optional<double> {
            if (a == 5) return std::nullopt;
            return static_cast<float>((double(b) - double(a)) * std::sqrt(2.0));
          };
@@ -313,6 +314,29 @@ TEST(PlaneAnalysis, FailedValuesSkipThePosition) {
   EXPECT_EQ(r.text, "  切线：" + E + "    切点： x=1, y=0" + E + "      斜率： 1" + E + E + "  法线：" +
                         E + E + "    曲率圆：" + E);
   EXPECT_EQ(r.ops.size(), 1u);
+}
+
+// Where the derivative certainly changes sign but the function's values beside the point
+// neither settle nor break (2 + sin(1/x) at 0) and no bounds over the stretch can be had, the
+// turn is said to be undecided, with no marker; where they settle it is listed (the same
+// function at 0.5, 2 + sin 2); a pole (1/(x-0.5)^2) is no turn.
+TEST(PlaneAnalysis, ATurnThatCannotBeDecidedIsSaid) {
+  LambdaCurve c;
+  c.yOf = [](double x) { return x == 0 ? 2.0 : 2 + std::sin(1 / x); };
+  c.dy = [](double x) { return x; };
+  c.d2y = [](double x) { return x - 0.5; };
+  auto o = ExplicitOptions(c, -1, 1, 8);
+  o.showMax = o.showMin = o.showGuai = true;
+  Outcome r = Analyse(o, c);
+  const std::string E = "\r\n";
+  EXPECT_EQ(r.text, "    无法判定是否为极小值： x=0" + E + E + "    拐点： x=0.5, y=" +
+                        FormatSevenDigits(2 + std::sin(2.0)) + E + E);
+  EXPECT_EQ(r.ops.size(), 1u);  // the inflection point's marker
+  c.yOf = [](double x) { return 1 / ((x - 0.5) * (x - 0.5)); };
+  c.d2y = [](double x) { return -(x - 0.5); };
+  o = ExplicitOptions(c, -1, 1, 8);
+  o.showGuai = true;
+  EXPECT_EQ(Analyse(o, c).text, E);
 }
 
 TEST(PlaneAnalysis, SectionsByFormAndCoordinateSystem) {

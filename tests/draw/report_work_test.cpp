@@ -46,8 +46,8 @@ uint64_t LengthOf(const std::string& text) {
   return PostfixProgram::Compile(postfix).Length();
 }
 
-// Passes everything to the item's functions and counts the evaluations of each text made
-// before its budget ran out (the one that found it spent ran nothing).
+// Passes everything to the item's functions and counts the evaluations and enclosures of each
+// text made before its budget ran out (the one that found it spent ran nothing).
 class CountingFunctions : public PlaneAnalysisFunctions {
  public:
   explicit CountingFunctions(ItemPlaneFunctions& inner) : inner_(inner) {}
@@ -59,10 +59,15 @@ class CountingFunctions : public PlaneAnalysisFunctions {
     if (!inner_.RanOutOfWork()) ++count[size_t(fn)];
     return v;
   }
+  std::optional<Interval> Enclose(PlaneFn fn, double from, double to, double second) override {
+    const std::optional<Interval> bounds = inner_.Enclose(fn, from, to, second);
+    if (!inner_.RanOutOfWork()) ++enclosed[size_t(fn)];
+    return bounds;
+  }
   std::optional<double> ArcLength(double from, double to) override {
     return inner_.ArcLength(from, to);
   }
-  std::array<uint64_t, 6> count{};
+  std::array<uint64_t, 6> count{}, enclosed{};
 
  private:
   ItemPlaneFunctions& inner_;
@@ -99,7 +104,10 @@ Examined ExamineSampled(const GraphItem& item, uint64_t work) {
   const uint64_t lengths[6] = {LengthOf(item.ExpressY), LengthOf(item.ExpressZ),
                                LengthOf(DerivativeText(item.ExpressY)), LengthOf(d1),
                                LengthOf(DerivativeText(d1)), 0};
-  for (size_t fn = 0; fn < 6; ++fn) e.work += counting.count[fn] * std::max<uint64_t>(lengths[fn], 1);
+  for (size_t fn = 0; fn < 6; ++fn) {
+    const uint64_t length = std::max<uint64_t>(lengths[fn], 1);
+    e.work += counting.count[fn] * length + counting.enclosed[fn] * kEnclosureWorkPerInstruction * length;
+  }
   return e;
 }
 
@@ -115,12 +123,12 @@ class ReportWorkTest : public PlaneDrawingTest {
   ScopedStringReport report;
 };
 
-// Sin nested 20, 30 and 50 deep at 10,000 segments: the derivative rows sampled for the
+// Sin nested 10 to 13, 20, 30 and 50 deep at 10,000 segments: the derivative rows sampled for the
 // report and every evaluation of its searches run at most twice the instructions of drawing
 // the curve, plus the fixed allowance; without the bound they ran 250 to 1100 times the
 // drawing's. What was not examined is not listed: the report says where it stopped.
 TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
-  for (int depth : {20, 30, 50}) {
+  for (int depth : {10, 11, 12, 13, 20, 30, 50}) {
     SCOPED_TRACE(depth);
     auto item = TurningPointsFunction(NestedSine(depth), 0, 1, 10000);
     const std::string text = Draw(*item);
@@ -132,6 +140,9 @@ TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
     if (item->VertDev2Grid().Covers(2, 0, 10000)) rows += samples * LengthOf(DerivativeText(d1));
     const Examined searches = ExamineSampled(*item, item->ReportWorkLeft());
     EXPECT_LE(rows + searches.work, 2 * drawing + kFixedReportWork);
+    EXPECT_TRUE(messages.recorder.messages.empty());
+    // Up to 13 deep the rows leave the searches some of the allowance.
+    if (depth <= 13) continue;
     // The report as drawn: the heading, then where the analysis stopped, and no point.
     EXPECT_EQ(text.find("极"), std::string::npos) << text;
     EXPECT_EQ(text.find("拐点"), std::string::npos) << text;
@@ -172,7 +183,9 @@ TEST_F(ReportWorkTest, ACutReportListsOnlyWhatItExamined) {
     SCOPED_TRACE(y);
     auto item = TurningPointsFunction(y, 0, 40, 2000);
     ASSERT_TRUE(item->GetPoints());
+    item->GetBox();  // the axis the derivative samples cross spans the box, as drawn
     const Examined whole = ExamineSampled(*item, kUnlimitedWork);
+    ASSERT_NE(whole.text.find("极"), std::string::npos) << whole.text;
     ASSERT_EQ(whole.text.find(report_text::kWorkRanOut), std::string::npos);
     EXPECT_EQ(ExamineSampled(*item, whole.work).text, whole.text);
     std::vector<uint64_t> parts = {0, whole.work - 1};

@@ -59,8 +59,9 @@ class TangentCurvatureTest : public PlaneDrawingTest {
   ScopedStringReport report;
 };
 
-// The report's text of a number held in double: rounded to single, then printed.
-std::string F(double v) { return FormatSingle(static_cast<float>(v)); }
+// The report's text of a number: the true value, computed here in double from its closed
+// form, correctly rounded to seven digits.
+std::string F(double v) { return FormatSevenDigits(v); }
 
 std::string Circle(double x, double y, double k, double radius, double cx, double cy) {
   return "      位置： x=" + F(x) + ", y=" + F(y) + E + "        曲率： " + F(k) + E +

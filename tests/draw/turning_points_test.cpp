@@ -87,15 +87,16 @@ TEST_F(TurningPointsTest, RoundingNoiseIsNoTurn) {
       {"(x^2-9)/(x-3)+0*sin(10000000000*x)", 0, 5, {}, {}, {}},
   };
   ExpectListed(rows);
-  // Identities whose terms cancel to noise that may look smooth over a few floats: zero, or
-  // monotone (sin(x)-x+x^3/6 is about x^5/120; its second derivative x-sin(x), about x^3/6,
-  // lies below the rounding of sin(x) half a segment from 0, so even its inflection point at
-  // 0 cannot be told).
+  // Identities whose terms cancel to noise that may look smooth over a few samples: the bounds
+  // on their derivatives hold 0 everywhere.
   const std::vector<Row> identities = {
       {"sin(3*x)-3*sin(x)+4*sin(x)^3", -0.000001f, 0.000001f, {}, {}, {}},
-      {"sin(x)-x+x^3/6", -0.000001f, 0.000001f, {}, {}, {}},
       {"sinh(x)/cosh(x)-tanh(x)", -100, 100, {}, {}, {}},
       {"exp(log(x))-x", 0.1f, 10, {}, {}, {}},
+      // Not an identity: about x^5/120, whose second derivative x-sin(x), about x^3/6, has a
+      // sign the bounds fix from about 1e-7 out. Its inflection point at 0 is found; the
+      // function's own values there are rounding noise, so its bounds over the stretch give y.
+      {"sin(x)-x+x^3/6", -0.000001f, 0.000001f, {}, {}, {"x=0, y=0"}},
   };
   ExpectListed(identities, {200, 9999, 10000});
   ExpectListed({{"tan(x)-sin(x)/cos(x)", -5, 5, {}, {}, {}}}, {9999});
@@ -108,14 +109,13 @@ TEST_F(TurningPointsTest, HolesAtTheValueTheSidesCloseOn) {
   const std::vector<Row> rows = {
       {"sin(2*x)/x", -1, 1, {"x=0, y=2"}, {}, {}},
       // The other turns where tan(2x) = 2x and where the second derivative vanishes, found
-      // on the exact derivatives in 30 digits; y is the function at the float nearest each
-      // (at an inflection point the slope makes the last digit depend on that float).
+      // on the exact derivatives in 40 digits, and y there, both correctly rounded.
       {"sin(2*x)/x", -5, 5, {"x=-3.862626, y=0.2567491", "x=0, y=2", "x=3.862626, y=0.2567491"},
        {"x=-2.246705, y=-0.4344673", "x=2.246705, y=-0.4344673"},
-       {"x=-4.60292, y=0.04718591", "x=-2.970185, y=-0.1131713", "x=-1.040788, y=0.8381762",
-        "x=1.040788, y=0.8381762", "x=2.970185, y=-0.1131713", "x=4.60292, y=0.04718591"}},
+       {"x=-4.60292, y=0.0471859", "x=-2.970185, y=-0.1131714", "x=-1.040788, y=0.8381761",
+        "x=1.040788, y=0.8381761", "x=2.970185, y=-0.1131714", "x=4.60292, y=0.0471859"}},
       {"(1-cos(x))/x^2", -3, 3, {"x=0, y=0.5"}, {},
-       {"x=-2.606164, y=0.2738554", "x=2.606164, y=0.2738554"}},
+       {"x=-2.606163, y=0.2738554", "x=2.606163, y=0.2738554"}},
       {"sin(x)/x", -1, 1, {"x=0, y=1"}, {}, {}},
       {"x/sin(x)", -1, 1, {}, {"x=0, y=1"}, {}},
       {"tan(x)/x", -1, 1, {}, {"x=0, y=1"}, {}},
