@@ -129,10 +129,9 @@ class Polyline {
 constexpr int kMostRefinements = 48;
 
 // Whether a settled integral over a stretch falls below the polyline over it by more than the
-// tolerance (and the rounding of the polyline's sum): a polyline through points of the curve
-// is never longer than the curve.
+// tolerance: a polyline through points of the curve is never longer than the curve.
 bool BelowThePolyline(const AdaptiveIntegral& integral, double polyline, double eps) {
-  return integral.settled && polyline - integral.value > eps * polyline + 1e-13 * polyline;
+  return integral.settled && polyline - integral.value > eps * polyline;
 }
 
 // The length over the polyline's stretches, each integrated on its own and split where it
@@ -152,13 +151,13 @@ class StretchLengths {
     // put in moves none of those still waiting.
     std::vector<std::pair<size_t, size_t>> waiting = {{0, polyline_.Size() - 1}};
     int refinements = 0;
+    bool first = true;
     while (!waiting.empty()) {
       auto [i, j] = waiting.back();
       waiting.pop_back();
-      if (polyline_.At(i) == polyline_.At(j)) continue;
-      const AdaptiveIntegral integral = i == 0 && j == polyline_.Size() - 1
-                                            ? whole
-                                            : IntegrateAdaptively(values_, polyline_.At(i), polyline_.At(j), eps_);
+      const AdaptiveIntegral integral =
+          first ? whole : IntegrateAdaptively(values_, polyline_.At(i), polyline_.At(j), eps_);
+      first = false;
       if (integral.anyValueFailed) {
         failed = true;
         return false;
