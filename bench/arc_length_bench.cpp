@@ -11,6 +11,7 @@
 #include "draw/item_plane_functions.h"
 #include "expr/expression_parser.h"
 #include "graph/graph_item.h"
+#include "support/analysed_function.h"
 
 using namespace curvanta;
 
@@ -73,6 +74,22 @@ void BM_ArcLengthTableTotal(benchmark::State& state) {
     for (const LengthCase& c : kCases) Length(c);
 }
 BENCHMARK(BM_ArcLengthTableTotal)->Unit(benchmark::kMillisecond);
+
+// The arc length the report of BM_AnalysedFunctionReport10000 (draw_lists_bench) takes: over
+// the middle half of the drawn range of x*sin(x)+x^2/10 at 10,000 segments.
+void BM_ArcLengthOfAnalysedFunction10000(benchmark::State& state) {
+  ResetGlobals();
+  ScopedMessageRecorder messages;
+  auto item = AnalysedFunction(1, 10000, -10, 10, 50);
+  for (auto _ : state) {
+    ExpressionEngine evaluator;
+    ItemPlaneFunctions functions(*item, evaluator, 0);
+    if (!functions.PrepareFirst()) return;
+    auto length = functions.ArcLength(item->LenFrom, item->LenTo);
+    benchmark::DoNotOptimize(length);
+  }
+}
+BENCHMARK(BM_ArcLengthOfAnalysedFunction10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

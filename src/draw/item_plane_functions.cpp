@@ -134,7 +134,8 @@ std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
   if (animated_) integrand = BindVariableT(integrand, t_);
   // The curve's own points: where the drawing samples it, in the plane.
   const bool polar = item_.FunForm != FormKind::Parametric && item_.CoordType == CoordKind::Polar;
-  const CurveAt curve = [this, polar](float position) -> std::optional<CurvePoint> {
+  MeasuredCurve curve;
+  curve.at = [this, polar](double position) -> std::optional<CurvePoint> {
     const std::optional<double> first = Evaluate(PlaneFn::ExpressY, position, 0);
     const std::optional<double> second = Evaluate(PlaneFn::ExpressZ, position, 0);
     if (!first || !second) return std::nullopt;
@@ -142,15 +143,9 @@ std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
     return CurvePoint{*first, *second};
   };
   // Boxes of the same curve over parameter intervals, from enclosures of the same programs.
-  const CurveBoxOver boxOver = [this, polar](float from, float to) -> std::optional<CurveBox> {
-    const uint64_t work = kEnclosureWorkPerInstruction *
-                          (std::max<uint64_t>(expressY_.Length(), 1) +
-                           std::max<uint64_t>(expressZ_.Length(), 1));
-    if (!budget_.Spend(work)) return std::nullopt;
-    VariableBox box = PointBox(VariablesAt(0, 0));
-    box[size_t(PositionVariable())] = Interval{double(from), double(to)};
-    const std::optional<Interval> first = EncloseValues(expressY_, false, box);
-    const std::optional<Interval> second = first ? EncloseValues(expressZ_, false, box) : std::nullopt;
+  curve.bounds.points = [this, polar](double from, double to) -> std::optional<CurveBox> {
+    const std::optional<Interval> first = Enclose(PlaneFn::ExpressY, from, to, 0);
+    const std::optional<Interval> second = first ? Enclose(PlaneFn::ExpressZ, from, to, 0) : std::nullopt;
     if (!first || !second) return std::nullopt;
     if (!polar) return CurveBox{*first, *second};
     const std::optional<Interval> x = EncloseProduct(*second, EncloseCosine(*first));
@@ -158,16 +153,36 @@ std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
     if (!x || !y) return std::nullopt;
     return CurveBox{*x, *y};
   };
-  std::vector<float> samples;
+  // The velocity's box, from the derivative texts' enclosures, for an explicit or a parametric
+  // curve. The derivative of int() is 0 where int() is flat, and says nothing of its steps: a
+  // curve with int() in it gives none, and its steps are bounded by the points' boxes alone.
+  auto mayStep = [](const std::string& text) {
+    for (size_t at = 0; at + 3 <= text.size(); ++at) {
+      if (at > 0 && (IsAsciiLetter(text[at - 1]) || text[at - 1] == '_')) continue;
+      if (AsciiUpper(std::string_view(text).substr(at, 3)) != "INT") continue;
+      size_t next = at + 3;
+      while (next < text.size() && text[next] == ' ') ++next;
+      if (next < text.size() && text[next] == '(') return true;
+    }
+    return false;
+  };
+  if (!polar && !mayStep(item_.ExpressY) && !mayStep(item_.ExpressZ)) {
+    curve.bounds.velocity = [this](double from, double to) -> std::optional<CurveBox> {
+      const std::optional<Interval> x = Enclose(PlaneFn::D1y, from, to, 0);
+      const std::optional<Interval> y = x ? Enclose(PlaneFn::D1z, from, to, 0) : std::nullopt;
+      if (!x || !y) return std::nullopt;
+      return CurveBox{*x, *y};
+    };
+  }
   if (item_.StepV > 0 && item_.StepV <= kMaxSegments) {
     const SampleSpacing spacing(item_.MinV, item_.MaxV, item_.StepV);
-    samples.reserve(size_t(item_.StepV) + 1);
-    for (int32_t j = 0; j <= item_.StepV; ++j) samples.push_back(spacing.At(j));
+    curve.samples.reserve(size_t(item_.StepV) + 1);
+    for (int32_t j = 0; j <= item_.StepV; ++j) curve.samples.push_back(spacing.At(j));
   }
   bool failed = false, settled = false;
-  const double length =
-      IntegrateArcLength(static_cast<float>(from), static_cast<float>(to), kSevenDigitTolerance, integrand, kind, curve, samples, &failed,
-                         &settled, [this](uint64_t work) { return budget_.Spend(work); }, boxOver);
+  const double length = IntegrateArcLength(from, to, kSevenDigitTolerance, integrand, kind, curve,
+                                           &failed, &settled,
+                                           [this](uint64_t work) { return budget_.Spend(work); });
   if (failed || !settled) return std::nullopt;
   return length;
 }

@@ -1,11 +1,9 @@
 // The adaptive loop over Kronrod panels (always the panel with the largest error is halved),
-// and the split of the range where the integrand jumps or grows without bound.
+// and the split of the range into pieces where the integrand jumps or grows without bound.
 #include "expr/adaptive_quadrature.h"
 
-#include <bit>
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <queue>
 #include <vector>
@@ -18,244 +16,242 @@ namespace {
 
 constexpr int kFirstPanels = 32;
 constexpr size_t kMostPanels = 2000;
-// At most this many points where the integrand jumps or grows without bound split a range.
-constexpr int kMostSplits = 24;
-// The most floats searched for the point where the integrand jumps or grows without bound.
-constexpr int32_t kMostScanned = 4096;
+// At most this many steps split a range.
+constexpr size_t kMostSteps = 24;
+// A panel is halved no narrower than this many doubles: its nodes and the values just inside
+// its ends must stay apart.
+constexpr double kNarrowestDoubles = 1024;
 
 // What one piece of the range gives.
 struct Piece {
+  double lo = 0, hi = 0;
   double value = 0, error = 0;
   bool anyValueFailed = false;
   bool settled = false;
   // The power laws at its ends, where the integrand grows without bound (a singular point at
   // the end, beyond it or just inside).
   SingularEnd endLo, endHi;
-  // The panel that could not be halved, where the integration stopped.
+  // The panel too narrow to be halved, where the integration stopped.
   std::optional<KronrodPanel> unresolved;
 };
 
-struct LargerError {
-  const std::vector<KronrodPanel>* panels;
-  bool operator()(size_t a, size_t b) const { return (*panels)[a].error < (*panels)[b].error; }
-};
-
-}  // namespace
-
-// The integral across the float step of width `step` between two pieces. Across a point of
-// unbounded growth the power laws at the ends that face it fill the step, each from the
-// singular point it places there. Across a jump the step is its trapezoid: where in the step
-// the jump lies no float can tell, and the trapezoid is off by at most half the jump times the
-// step (a few parts in 1e8 of the range's scale), which is not counted. A law that places its
-// point more than two floats past the step, inside the other piece, describes a steep but
-// finite rise beside the split: it fills only what the other side's law leaves of the step
-// (half the step where neither places a point there), never what the other piece integrated.
-static double AcrossTheStep(const SingularEnd& left, const SingularEnd& right, double step,
-                            double trapezoid) {
-  if (!left.powerLaw && !right.powerLaw) return trapezoid;
-  auto placed = [step](const SingularEnd& end) { return end.powerLaw && end.shift <= 3 * step; };
-  // The law's integral over the distances [0, reach] beyond its end.
-  auto fill = [](const SingularEnd& end, double reach) {
-    if (!end.powerLaw || !end.lawBeyond || !(reach > 0)) return 0.0;
-    return end.lawBeyond(0, std::fmin(reach, end.shift));
-  };
-  const bool leftPlaced = placed(left), rightPlaced = placed(right);
-  if (leftPlaced && !rightPlaced) return left.beyond + fill(right, step - std::fmax(left.shift, 0.0));
-  if (rightPlaced && !leftPlaced) return right.beyond + fill(left, step - std::fmax(right.shift, 0.0));
-  if (!leftPlaced && !rightPlaced) return fill(left, step / 2) + fill(right, step / 2);
-  return left.beyond + right.beyond;
+// Whether the panel is too narrow to be halved.
+bool TooNarrow(const KronrodPanel& panel) {
+  const double farther = std::fmax(std::fabs(panel.from), std::fabs(panel.to));
+  return panel.to - panel.from < kNarrowestDoubles * (std::nextafter(farther, INFINITY) - farther);
 }
 
-// One piece [lo, hi] of the range, lo < hi: the power-law pieces at its ends, then the panels.
-static Piece IntegratePiece(const FloatIntegrand& f, float lo, float hi, double tolerance) {
-  Piece result;
+// The integrals of the power laws at the ends of a piece, or why there are none.
+struct Ends {
+  double value = 0, error = 0;
+  double innerLo = 0, innerHi = 0;  // where the panels take over
+};
 
-  double ends = 0, endsError = 0;
-  float innerLo = lo, innerHi = hi;
+bool IntegrateEnds(const Integrand& f, Piece& piece, Ends& ends) {
+  ends.innerLo = piece.lo;
+  ends.innerHi = piece.hi;
   for (const bool atLow : {true, false}) {
-    const SingularEnd end = atLow ? ExamineEnd(f, lo, hi) : ExamineEnd(f, hi, lo);
+    const SingularEnd end = atLow ? ExamineEnd(f, piece.lo, piece.hi) : ExamineEnd(f, piece.hi, piece.lo);
     if (end.failed) {
-      result.anyValueFailed = true;
-      return result;
+      piece.anyValueFailed = true;
+      return false;
     }
-    if (!end.integrable) return result;
-    ends += end.piece;
-    endsError += end.error;
-    (atLow ? result.endLo : result.endHi) = end;
-    (atLow ? innerLo : innerHi) = end.inner;
+    if (!end.integrable) return false;
+    ends.value += end.piece;
+    ends.error += end.error;
+    (atLow ? piece.endLo : piece.endHi) = end;
+    (atLow ? ends.innerLo : ends.innerHi) = end.inner;
+  }
+  return true;
+}
+
+// The panels of a piece between its end pieces, halved worst first.
+class PanelSet {
+ public:
+  explicit PanelSet(double total, double error) : total_(total), error_(error) {
+    panels_.reserve(2 * kMostPanels);
   }
 
-  std::vector<KronrodPanel> panels;
-  panels.reserve(2 * kMostPanels);
-  std::priority_queue<size_t, std::vector<size_t>, LargerError> worst(LargerError{&panels});
-  double total = ends, error = endsError;
-  size_t live = 0;  // panels that count: a halved panel gives way to its two halves
-  auto add = [&](const KronrodPanel& panel) {
+  bool Add(const KronrodPanel& panel) {
     if (panel.failed) return false;
-    panels.push_back(panel);
-    worst.push(panels.size() - 1);
-    total += panel.kronrod;
-    error += panel.error;
-    ++live;
+    panels_.push_back(panel);
+    worst_.push(panels_.size() - 1);
+    total_ += panel.kronrod;
+    error_ += panel.error;
+    ++live_;
     return true;
+  }
+  // Takes the worst panel out of the sums and gives it.
+  KronrodPanel TakeWorst() {
+    const size_t index = worst_.top();
+    worst_.pop();
+    const KronrodPanel parent = panels_[index];
+    total_ -= parent.kronrod;
+    error_ -= parent.error;
+    panels_[index].kronrod = panels_[index].error = 0;  // stays in the list, counted no more
+    --live_;
+    return parent;
+  }
+  const KronrodPanel& Worst() const { return panels_[worst_.top()]; }
+  double Total() const { return total_; }
+  double Error() const { return error_; }
+  size_t Live() const { return live_; }
+  // The running sums lose a little to every subtraction: the sums afresh.
+  void SumAfresh(double& total, double& error) const {
+    for (const KronrodPanel& panel : panels_) {
+      total += panel.kronrod;
+      error += panel.error;
+    }
+  }
+
+ private:
+  struct LargerError {
+    const std::vector<KronrodPanel>* panels;
+    bool operator()(size_t a, size_t b) const { return (*panels)[a].error < (*panels)[b].error; }
   };
-  const double width = double(innerHi) - double(innerLo);
-  for (int i = 0; i < kFirstPanels; ++i) {
-    const double from = double(innerLo) + width * i / kFirstPanels;
-    const double to = i + 1 == kFirstPanels ? double(innerHi) : double(innerLo) + width * (i + 1) / kFirstPanels;
-    if (!add(EvaluatePanel(f, from, to))) {
-      result.anyValueFailed = true;
-      return result;
-    }
-  }
-
-  while (!(error <= tolerance * std::fabs(total))) {
-    if (live + 1 > kMostPanels || !std::isfinite(total)) return result;
-    // No panel can make up for ends that are not known well enough.
-    if (!(endsError <= tolerance * std::fabs(total))) return result;
-    const size_t index = worst.top();
-    if (!panels[index].resolvable) {
-      result.unresolved = panels[index];
-      return result;
-    }
-    worst.pop();
-    const KronrodPanel parent = panels[index];
-    total -= parent.kronrod;
-    error -= parent.error;
-    panels[index].kronrod = panels[index].error = 0;  // stays in the list, counted no more
-    --live;
-    const double middle = (parent.from + parent.to) / 2;
-    if (!add(EvaluatePanel(f, parent.from, middle)) || !add(EvaluatePanel(f, middle, parent.to))) {
-      result.anyValueFailed = true;
-      return result;
-    }
-  }
-
-  // The running sums lose a little to every subtraction: the result is summed afresh.
-  double sum = ends, errorSum = endsError;
-  for (const KronrodPanel& panel : panels) {
-    sum += panel.kronrod;
-    errorSum += panel.error;
-  }
-  result.value = sum;
-  result.error = errorSum;
-  result.settled = std::isfinite(sum) && errorSum <= tolerance * std::fabs(sum);
-  return result;
-}
-
-
-namespace {
-
-// Floats in their order as integers: neighbouring floats differ by 1 (0 and -0 are one).
-int32_t FloatOrder(float x) {
-  const int32_t bits = std::bit_cast<int32_t>(x);
-  return bits >= 0 ? bits : std::numeric_limits<int32_t>::min() - bits;
-}
-
-float FloatAtOrder(int32_t order) {
-  return std::bit_cast<float>(order >= 0 ? order : std::numeric_limits<int32_t>::min() - order);
-}
-
-// Two neighbouring floats with the point where the integrand jumps or grows without bound
-// between them, at one of them or a float beside them, and the values there.
-struct SingularPoint {
-  float left = 0, right = 0;
-  std::optional<double> leftValue, rightValue;
+  std::vector<KronrodPanel> panels_;
+  std::priority_queue<size_t, std::vector<size_t>, LargerError> worst_{LargerError{&panels_}};
+  double total_, error_;
+  size_t live_ = 0;
 };
 
-// Where in [from, to] the integrand jumps or grows without bound: the two neighbouring floats
-// across which it changes most (a value that fails counts as an infinite change). The range is
-// a panel too narrow to be halved and its neighbours, a few thousand floats at most, and every
-// float of it is evaluated: halving it would follow the larger change, which a value at the
-// point itself (0/0 in a derivative) can lead astray.
-SingularPoint FindSingularPoint(const FloatIntegrand& f, double from, double to) {
-  SingularPoint point;
-  int32_t lo = FloatOrder(static_cast<float>(from)), hi = FloatOrder(static_cast<float>(to));
-  if (double(FloatAtOrder(lo)) < from) ++lo;
-  if (double(FloatAtOrder(hi)) > to) --hi;
-  if (hi - lo > kMostScanned) {
-    const int32_t middle = lo + (hi - lo) / 2;
-    lo = middle - kMostScanned / 2;
-    hi = middle + kMostScanned / 2;
-  }
-  double largest = -1;
-  std::optional<double> before = f(FloatAtOrder(lo));
-  point.left = FloatAtOrder(lo);
-  point.right = FloatAtOrder(std::min(lo + 1, hi));
-  for (int32_t k = lo + 1; k <= hi; ++k) {
-    const std::optional<double> value = f(FloatAtOrder(k));
-    const double change = before && value ? std::fabs(*value - *before) : INFINITY;
-    if (change > largest) {
-      largest = change;
-      point.left = FloatAtOrder(k - 1);
-      point.right = FloatAtOrder(k);
-      point.leftValue = before;
-      point.rightValue = value;
+// One piece [lo, hi], lo < hi: the power-law pieces at its ends, then the panels.
+Piece IntegratePiece(const Integrand& f, double lo, double hi, double tolerance) {
+  Piece piece;
+  piece.lo = lo;
+  piece.hi = hi;
+  Ends ends;
+  if (!IntegrateEnds(f, piece, ends)) return piece;
+
+  PanelSet panels(ends.value, ends.error);
+  const double width = ends.innerHi - ends.innerLo;
+  for (int i = 0; i < kFirstPanels; ++i) {
+    const double from = ends.innerLo + width * i / kFirstPanels;
+    const double to = i + 1 == kFirstPanels ? ends.innerHi : ends.innerLo + width * (i + 1) / kFirstPanels;
+    if (!panels.Add(EvaluatePanel(f, from, to))) {
+      piece.anyValueFailed = true;
+      return piece;
     }
-    before = value;
   }
-  return point;
+  while (!(panels.Error() <= tolerance * std::fabs(panels.Total()))) {
+    if (panels.Live() + 1 > kMostPanels || !std::isfinite(panels.Total())) return piece;
+    // No panel can make up for ends that are not known well enough.
+    if (!(ends.error <= tolerance * std::fabs(panels.Total()))) return piece;
+    if (TooNarrow(panels.Worst())) {
+      piece.unresolved = panels.Worst();
+      return piece;
+    }
+    const KronrodPanel parent = panels.TakeWorst();
+    const double middle = (parent.from + parent.to) / 2;
+    if (!panels.Add(EvaluatePanel(f, parent.from, middle)) || !panels.Add(EvaluatePanel(f, middle, parent.to))) {
+      piece.anyValueFailed = true;
+      return piece;
+    }
+  }
+  double sum = ends.value, errorSum = ends.error;
+  panels.SumAfresh(sum, errorSum);
+  piece.value = sum;
+  piece.error = errorSum;
+  piece.settled = std::isfinite(sum) && errorSum <= tolerance * std::fabs(sum);
+  return piece;
+}
+
+// The integral over a step between two pieces, and what it may be off by.
+struct StepIntegral {
+  double value = 0, error = 0;
+};
+
+// What one side fills of a step, from its end over `reach` into it: its power law up to the
+// singular point it places (nothing where that lies at or inside its end), or without a law the
+// value `nearest` its end.
+double Fill(const SingularEnd& end, double nearest, double reach) {
+  if (!(reach > 0)) return 0;
+  if (!end.powerLaw) return nearest * reach;
+  if (!end.lawBeyond) return 0;
+  return end.lawBeyond(0, std::fmin(reach, end.shift));
+}
+
+// The step [panel.from, panel.to] between a piece whose upper end law is `left` and one whose
+// lower end law is `right`. Somewhere in the step the integrand passes from the left side's
+// values to the right side's: where a side's power law places its singular point in the step,
+// that is the place (the left's, where both place one: they place the same point), and each
+// side fills the step up to it. Where neither does (a jump, or a steep but finite rise on a
+// side) the place is unknown: the step is filled half by each side, and it is off by what the
+// fill changes by with the place at either side of the step (half the jump times the step,
+// across a jump between two values).
+StepIntegral AcrossTheStep(const SingularEnd& left, const SingularEnd& right, const KronrodPanel& panel) {
+  const double step = panel.to - panel.from;
+  // The step filled with the place at distance q from its lower side.
+  auto filled = [&](double q) { return Fill(left, panel.nearFrom, q) + Fill(right, panel.nearTo, step - q); };
+  // A point placed a little past the step (the fit's own rounding, or a point at the far side
+  // of the step) is taken at that side: no side fills past the step.
+  auto placed = [step](const SingularEnd& end) { return end.powerLaw && end.shift <= 2 * step; };
+  const double leftPlace = std::clamp(left.shift, 0.0, step);
+  const double rightPlace = step - std::clamp(right.shift, 0.0, step);
+  if (placed(left)) return {filled(leftPlace), 0};
+  if (placed(right)) return {filled(rightPlace), 0};
+  const double middle = filled(step / 2);
+  return {middle, std::fmax(std::fabs(filled(0) - middle), std::fabs(filled(step) - middle))};
+}
+
+// The pieces of the range in order, with the step between each two.
+struct Split {
+  std::vector<Piece> pieces;
+  std::vector<KronrodPanel> steps;  // steps[k] lies between pieces[k] and pieces[k + 1]
+};
+
+// The first piece that stopped at a panel too narrow to halve, or the number of pieces.
+size_t FirstUnresolved(const Split& split) {
+  for (size_t k = 0; k < split.pieces.size(); ++k)
+    if (split.pieces[k].unresolved) return k;
+  return split.pieces.size();
 }
 
 }  // namespace
 
-AdaptiveIntegral IntegrateAdaptively(const FloatIntegrand& f, float a, float b, double tolerance) {
+AdaptiveIntegral IntegrateAdaptively(const Integrand& f, double a, double b, double tolerance) {
   AdaptiveIntegral result;
   if (!std::isfinite(a) || !std::isfinite(b) || std::isnan(tolerance)) return result;
   if (a == b) {
     result.settled = true;
     return result;
   }
-  const double sign = b < a ? -1.0 : 1.0;
-  // The range from lo to hi as pieces between the points found so far; each piece is
-  // integrated with those points as its ends, where the integrand is smooth or a power law.
-  std::vector<float> ends = {std::fmin(a, b), std::fmax(a, b)};
-  // The trapezoid of the float step across each point found (between pieces k and k + 1).
-  std::vector<double> steps;
-  for (int split = 0;; ++split) {
-    double sum = 0, error = 0;
-    std::optional<KronrodPanel> unresolved;
-    size_t unresolvedPiece = 0;
-    std::vector<Piece> pieces;
-    for (size_t i = 0; i + 1 < ends.size(); i += 2) {
-      Piece piece = IntegratePiece(f, ends[i], ends[i + 1], tolerance);
+  Split split;
+  split.pieces.push_back(IntegratePiece(f, std::fmin(a, b), std::fmax(a, b), tolerance));
+  for (;;) {
+    for (const Piece& piece : split.pieces) {
       if (piece.anyValueFailed) {
         result.anyValueFailed = true;
         return result;
       }
       if (!piece.settled && !piece.unresolved) return result;
-      sum += piece.value;
-      error += piece.error;
-      if (piece.unresolved && !unresolved) {
-        unresolved = piece.unresolved;
-        unresolvedPiece = i;
-      }
-      pieces.push_back(piece);
     }
-    for (size_t k = 0; k + 1 < pieces.size(); ++k)
-      sum += AcrossTheStep(pieces[k].endHi, pieces[k + 1].endLo,
-                           double(ends[2 * k + 2]) - double(ends[2 * k + 1]), steps[k]);
-    if (!unresolved) {
-      result.value = sign * sum;
-      result.settled = std::isfinite(sum) && error <= tolerance * std::fabs(sum);
-      return result;
-    }
-    if (split == kMostSplits) return result;
-    // The panel that floats are too coarse to halve holds a jump or a point of unbounded
-    // growth: the piece is split there, and the float step across it is a gap of its own.
-    // The point may lie just beside the panel: its neighbours are searched too.
-    const double width = unresolved->to - unresolved->from;
-    const SingularPoint point =
-        FindSingularPoint(f, std::fmax(unresolved->from - width, double(ends[unresolvedPiece])),
-                          std::fmin(unresolved->to + width, double(ends[unresolvedPiece + 1])));
-    if (!(point.left > ends[unresolvedPiece]) || !(point.right < ends[unresolvedPiece + 1])) return result;
-    ends.insert(ends.begin() + std::ptrdiff_t(unresolvedPiece) + 1, {point.left, point.right});
-    const double step = double(point.right) - double(point.left);
-    steps.insert(steps.begin() + std::ptrdiff_t(unresolvedPiece / 2),
-                 point.leftValue && point.rightValue
-                     ? step * (*point.leftValue + *point.rightValue) / 2
-                     : std::numeric_limits<double>::quiet_NaN());
+    const size_t k = FirstUnresolved(split);
+    if (k == split.pieces.size()) break;
+    if (split.steps.size() == kMostSteps) return result;
+    // The panel too narrow to halve holds a jump or a point of unbounded growth: the piece is
+    // split there, the panel a step of its own.
+    const Piece whole = split.pieces[k];
+    const KronrodPanel step = *whole.unresolved;
+    if (!(step.from > whole.lo) || !(step.to < whole.hi)) return result;
+    split.pieces[k] = IntegratePiece(f, whole.lo, step.from, tolerance);
+    split.pieces.insert(split.pieces.begin() + std::ptrdiff_t(k) + 1,
+                        IntegratePiece(f, step.to, whole.hi, tolerance));
+    split.steps.insert(split.steps.begin() + std::ptrdiff_t(k), step);
   }
+  double sum = 0, error = 0;
+  for (const Piece& piece : split.pieces) {
+    sum += piece.value;
+    error += piece.error;
+  }
+  for (size_t k = 0; k < split.steps.size(); ++k) {
+    const StepIntegral across = AcrossTheStep(split.pieces[k].endHi, split.pieces[k + 1].endLo, split.steps[k]);
+    sum += across.value;
+    error += across.error;
+  }
+  result.value = (b < a ? -1.0 : 1.0) * sum;
+  result.settled = std::isfinite(sum) && error <= tolerance * std::fabs(sum);
+  return result;
 }
 
 }  // namespace curvanta

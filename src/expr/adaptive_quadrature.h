@@ -1,9 +1,7 @@
-// Adaptive Gauss-Kronrod integration of an integrand evaluated at float abscissae, to a
-// relative tolerance, split where it jumps or grows without bound, with ends of infinite slope
-// taken from a power law: the arc lengths of plane curves.
+// Adaptive Kronrod integration of a double integrand to a relative tolerance, split where
+// it jumps or grows without bound, with ends of infinite slope taken from a power law: the arc
+// lengths of plane curves.
 #pragma once
-
-#include <cstdint>
 
 #include "expr/kronrod_panel.h"
 
@@ -16,14 +14,14 @@ struct AdaptiveIntegral {
 };
 
 // The range (after the power-law pieces at its ends, see ExamineEnd) is cut into 32 equal
-// panels; the panel with the largest error is halved until the errors add up to no more
-// than `tolerance` times the integral, at most 2000 panels. Where the panel to halve has no
-// floats left to halve it with, the integrand jumps or grows without bound there: the range
-// is split at the two neighbouring floats across which it changes most, and each piece is
-// integrated again with that point as its end (at most 24 such points). The integral is not
-// settled when the panels run out, the points do, an end grows too fast to be integrated, or
-// the value is not finite: a pole in the range, or a curve that wiggles beyond what the panels
-// resolve.
-AdaptiveIntegral IntegrateAdaptively(const FloatIntegrand& f, float a, float b, double tolerance);
+// panels; the panel with the largest error is halved until the errors add up to no more than
+// `tolerance` times the integral, at most 2000 panels. A panel that would have to be halved
+// below 1024 doubles holds a jump or a point of unbounded growth: the piece is split there, the
+// panel becoming a step between two pieces that end at its sides, and each piece is integrated
+// again (at most 24 such steps). The step is filled from its sides (see AcrossTheStep), and what
+// that fill may be off by is counted. The integral is not settled when the panels run out, the
+// steps do, an end grows too fast to be integrated, or the value is not finite: a pole in the
+// range, or a curve that wiggles beyond what the panels resolve.
+AdaptiveIntegral IntegrateAdaptively(const Integrand& f, double a, double b, double tolerance);
 
 }  // namespace curvanta

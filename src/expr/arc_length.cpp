@@ -1,17 +1,16 @@
-// The integrand of an arc length, converted once and evaluated at float abscissae, its
-// adaptive integration, and the arc length held to the polyline through the curve's points.
+// The integrand of an arc length, converted once and evaluated in double, its adaptive
+// integration, and the arc length held to the polyline through the curve's points.
 #include "expr/arc_length.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "common/message_service.h"
 #include "expr/adaptive_quadrature.h"
 #include "expr/expression_parser.h"
-#include "expr/float_grid_integral.h"
-#include "expr/hidden_features.h"
 
 namespace curvanta {
 
@@ -19,9 +18,9 @@ namespace {
 
 // One integrand, converted once: the conversion gives the same result and the same
 // message for every value, and repeated boxes of one integration are shown once anyway.
-class Integrand {
+class CompiledIntegrand {
  public:
-  Integrand(const std::string& text, int32_t kind, SpendWork spend = {})
+  CompiledIntegrand(const std::string& text, int32_t kind, SpendWork spend = {})
       : kind_(kind), spend_(std::move(spend)) {
     // Integrands are formed by the program from derivative texts.
     std::string postfix;
@@ -29,26 +28,26 @@ class Integrand {
     if (converted_) program_ = PostfixProgram::Compile(postfix);
   }
 
-  // The engine's double result: the integrand is never rounded to single.
-  double At(float x, bool& failed) {
-    if (!converted_ || (kind_ != IntegrandKind::X && kind_ != IntegrandKind::A && kind_ != IntegrandKind::U)) {
-      failed = true;
-      return 0;
-    }
+  // The engine's double result at x; nothing where it fails or the work is refused.
+  std::optional<double> At(double x) {
+    if (!converted_ || (kind_ != IntegrandKind::X && kind_ != IntegrandKind::A && kind_ != IntegrandKind::U))
+      return std::nullopt;
     if (spend_ && !spend_(std::max<uint64_t>(program_.Length(), 1))) {
       outOfWork_ = true;
-      failed = true;
-      return 0;
+      return std::nullopt;
     }
-    VarValues vars;
+    PreciseVarValues vars;
     if (kind_ == IntegrandKind::X) vars.X = x;
     if (kind_ == IntegrandKind::A) vars.A = x;
     if (kind_ == IntegrandKind::U) vars.U = x;
     double result = 0;
     bool faulted = false;
     if (program_.EvaluateQuietlyUnrounded(false, result, vars, faulted)) return result;
-    failed = true;
-    return 0;
+    return std::nullopt;
+  }
+
+  Integrand Values() {
+    return [this](double x) { return At(x); };
   }
 
   // Whether a value was refused for want of work rather than failed.
@@ -63,209 +62,188 @@ class Integrand {
   bool outOfWork_ = false;
 };
 
-}  // namespace
+// The curve's own points in parameter order, where they evaluate: the length reaches at least
+// the polyline through them.
+class Polyline {
+ public:
+  // The ends of the range and the samples strictly inside it.
+  Polyline(double lo, double hi, const std::vector<double>& samples, const CurveAt& curve) {
+    at_.push_back(lo);
+    for (const double s : samples)
+      if (s > lo && s < hi) at_.push_back(s);
+    at_.push_back(hi);
+    std::sort(at_.begin() + 1, at_.end() - 1);
+    at_.erase(std::unique(at_.begin(), at_.end()), at_.end());
+    point_.reserve(at_.size());
+    for (const double t : at_) point_.push_back(curve(t));
+  }
 
-float EvalAt(const std::string& sExpression, float x, int32_t kind, bool* failed) {
-  Integrand integrand(sExpression, kind);
-  bool f = false;
-  const double value = integrand.At(x, f);
-  if (f && failed) *failed = true;
-  return static_cast<float>(value);
-}
+  size_t Size() const { return at_.size(); }
+  double At(size_t k) const { return at_[k]; }
+  const std::vector<double>& Parameters() const { return at_; }
+  const std::vector<std::optional<CurvePoint>>& Points() const { return point_; }
 
-namespace {
+  // The length through the points that evaluate from index i to j.
+  double Length(size_t i, size_t j) const {
+    double length = 0;
+    const CurvePoint* last = nullptr;
+    for (size_t k = i; k <= j; ++k) {
+      if (!point_[k]) continue;
+      if (last) length += std::hypot(point_[k]->x - last->x, point_[k]->y - last->y);
+      last = &*point_[k];
+    }
+    return length;
+  }
 
-FloatIntegrand ValuesOf(Integrand& integrand) {
-  return [&integrand](float x) -> std::optional<double> {
-    bool failed = false;
-    const double v = integrand.At(x, failed);
-    if (failed) return std::nullopt;
-    return v;
-  };
-}
+  // Puts the curve's point at t (between the parameters at k - 1 and k) at index k.
+  void Insert(size_t k, double t, const std::optional<CurvePoint>& point) {
+    at_.insert(at_.begin() + std::ptrdiff_t(k), t);
+    point_.insert(point_.begin() + std::ptrdiff_t(k), point);
+  }
+
+  // Adds found points (ascending, each strictly between two of the points).
+  void Join(const std::vector<FoundPoint>& found) {
+    std::vector<double> at;
+    std::vector<std::optional<CurvePoint>> point;
+    at.reserve(at_.size() + found.size());
+    point.reserve(at_.size() + found.size());
+    size_t f = 0;
+    for (size_t k = 0; k < at_.size(); ++k) {
+      for (; f < found.size() && found[f].at < at_[k]; ++f) {
+        at.push_back(found[f].at);
+        point.push_back(found[f].point);
+      }
+      at.push_back(at_[k]);
+      point.push_back(point_[k]);
+    }
+    at_.swap(at);
+    point_.swap(point);
+  }
+
+ private:
+  std::vector<double> at_;
+  std::vector<std::optional<CurvePoint>> point_;
+};
 
 // How many times stretches below the polyline are split before the length is given up.
 constexpr int kMostRefinements = 48;
-// How many times stretches at found points that the panels cannot settle are split, and the
-// most floats summed over one such stretch between neighbouring points.
-constexpr int kMostFeatureSplits = 64;
-// Points found in more stretches between samples than this, or by a search cut short, are
-// no narrow features hiding between the samples but a curve the samples do not follow
-// (x*sin(x) at a few samples a period): the integral alone gives its length there.
-constexpr size_t kMostStretchesWithFeatures = 8;
-constexpr int32_t kMostFloatsSummed = 1 << 17;
-// The part of the length's tolerance one such stretch may take up.
-constexpr double kFeatureShare = 1.0 / 16;
 
-// Adds to the curve's points those the search for hidden features finds between them: points
-// that lengthen the polyline by more than the tolerance's part of it.
-// `found` marks them; `isolated` tells whether the search was complete and found points
-// between a few pairs of the points before only. Gives the polyline's length through the
-// points before.
-double JoinHiddenFeatures(std::vector<float>& at, std::vector<std::optional<CurvePoint>>& point,
-                          std::vector<bool>& found, bool& isolated, const CurveAt& curve,
-                          const CurveBoxOver& boxOver, double eps) {
-  double length = 0;
-  const CurvePoint* last = nullptr;
-  for (const std::optional<CurvePoint>& p : point) {
-    if (!p) continue;
-    if (last) length += std::hypot(p->x - last->x, p->y - last->y);
-    last = &*p;
-  }
-  found.assign(at.size(), false);
-  bool complete = false;
-  const std::vector<FoundPoint> points =
-      FindHiddenFeatures(at, point, curve, boxOver, std::max(eps * length, DBL_MIN), &complete);
-  isolated = false;
-  if (points.empty()) return length;
-  std::vector<float> joinedAt;
-  std::vector<std::optional<CurvePoint>> joinedPoint;
-  std::vector<bool> joinedFound;
-  joinedAt.reserve(at.size() + points.size());
-  joinedPoint.reserve(at.size() + points.size());
-  size_t f = 0;
-  size_t stretches = 0;  // between the points before, holding points found
-  for (size_t k = 0; k < at.size(); ++k) {
-    if (f < points.size() && points[f].at < at[k]) ++stretches;
-    for (; f < points.size() && points[f].at < at[k]; ++f) {
-      joinedAt.push_back(points[f].at);
-      joinedPoint.push_back(points[f].point);
-      joinedFound.push_back(true);
-    }
-    joinedAt.push_back(at[k]);
-    joinedPoint.push_back(point[k]);
-    joinedFound.push_back(false);
-  }
-  at.swap(joinedAt);
-  point.swap(joinedPoint);
-  found.swap(joinedFound);
-  isolated = complete && stretches <= kMostStretchesWithFeatures;
-  return length;
+// Whether a settled integral over a stretch falls below the polyline over it by more than the
+// tolerance: a polyline through points of the curve is never longer than the curve.
+bool BelowThePolyline(const AdaptiveIntegral& integral, double polyline, double eps) {
+  return integral.settled && polyline - integral.value > eps * polyline;
 }
+
+// The length over the polyline's stretches, each integrated on its own and split where it
+// falls below the polyline.
+class StretchLengths {
+ public:
+  StretchLengths(Polyline& polyline, const CurveAt& curve, const Integrand& values, double eps)
+      : polyline_(polyline), curve_(curve), values_(values), eps_(eps) {}
+
+  // The length from the first point to the last, whose integral over the whole range is
+  // `whole`; false, with `failed` telling whether a value failed, where it cannot be had.
+  bool Measure(const AdaptiveIntegral& whole, double& total, bool& settled, bool& failed) {
+    total = 0;
+    settled = true;
+    failed = false;
+    // Stretches between indices into the polyline. The last one is taken first, so that a point
+    // put in moves none of those still waiting.
+    std::vector<std::pair<size_t, size_t>> waiting = {{0, polyline_.Size() - 1}};
+    int refinements = 0;
+    bool first = true;
+    while (!waiting.empty()) {
+      auto [i, j] = waiting.back();
+      waiting.pop_back();
+      const AdaptiveIntegral integral =
+          first ? whole : IntegrateAdaptively(values_, polyline_.At(i), polyline_.At(j), eps_);
+      first = false;
+      if (integral.anyValueFailed) {
+        failed = true;
+        return false;
+      }
+      if (!BelowThePolyline(integral, polyline_.Length(i, j), eps_)) {
+        total += integral.value;
+        settled = settled && integral.settled;
+        continue;
+      }
+      if (++refinements > kMostRefinements) return false;
+      if (j - i < 2 && !PutPointHalfway(i, j)) return false;
+      const size_t middle = i + (j - i) / 2;
+      waiting.push_back({i, middle});
+      waiting.push_back({middle, j});
+    }
+    return true;
+  }
+
+ private:
+  // A new point halfway between neighbouring points i and j; j then indexes the later one.
+  bool PutPointHalfway(size_t i, size_t& j) {
+    const double middle = (polyline_.At(i) + polyline_.At(j)) / 2;
+    if (!(middle > polyline_.At(i) && middle < polyline_.At(j))) return false;
+    polyline_.Insert(j, middle, curve_(middle));
+    ++j;
+    return true;
+  }
+
+  Polyline& polyline_;
+  const CurveAt& curve_;
+  const Integrand& values_;
+  double eps_;
+};
 
 }  // namespace
 
-double IntegrateExpression(float a, float b, double eps, const std::string& sExpression,
+double EvalAt(const std::string& sExpression, double x, int32_t kind, bool* failed) {
+  CompiledIntegrand integrand(sExpression, kind);
+  const std::optional<double> value = integrand.At(x);
+  if (!value && failed) *failed = true;
+  return value.value_or(0);
+}
+
+double IntegrateExpression(double a, double b, double eps, const std::string& sExpression,
                            int32_t kind, bool* anyFailed, bool* settled) {
   curvanta::MessageOperation operation;
-  Integrand integrand(sExpression, kind);
-  const AdaptiveIntegral integral = IntegrateAdaptively(ValuesOf(integrand), a, b, eps);
+  CompiledIntegrand integrand(sExpression, kind);
+  const AdaptiveIntegral integral = IntegrateAdaptively(integrand.Values(), a, b, eps);
   if (anyFailed) *anyFailed = integral.anyValueFailed;
   if (settled) *settled = integral.settled && !integral.anyValueFailed;
   return integral.anyValueFailed ? 0.0 : integral.value;
 }
 
-double IntegrateArcLength(float a, float b, double eps, const std::string& sIntegrand, int32_t kind,
-                          const CurveAt& curve, const std::vector<float>& samples,
-                          bool* anyFailed, bool* settled, const SpendWork& spend,
-                          const CurveBoxOver& boxOver) {
+double IntegrateArcLength(double a, double b, double eps, const std::string& sIntegrand,
+                          int32_t kind, const MeasuredCurve& curve, bool* anyFailed,
+                          bool* settled, const SpendWork& spend) {
   curvanta::MessageOperation operation;
   if (anyFailed) *anyFailed = false;
   if (settled) *settled = false;
   if (!(a == a) || !(b == b)) return 0;
-  const float lo = std::fmin(a, b), hi = std::fmax(a, b);
-  const double sign = b < a ? -1.0 : 1.0;
-  // The parameters of the curve's own points, in order, and the points (where they evaluate).
-  std::vector<float> at = {lo};
-  for (const float s : samples)
-    if (s > lo && s < hi) at.push_back(s);
-  at.push_back(hi);
-  std::sort(at.begin() + 1, at.end() - 1);
-  at.erase(std::unique(at.begin(), at.end()), at.end());
-  std::vector<std::optional<CurvePoint>> point;
-  point.reserve(at.size());
-  for (const float t : at) point.push_back(curve(t));
-  // Points found between the samples, marked; the polyline's length before them. Features
-  // found between a few pairs of samples only are taken for narrow ones that hide there.
-  std::vector<bool> found(at.size(), false);
-  bool isolatedFeatures = false;
-  const double polylineLength =
-      boxOver ? JoinHiddenFeatures(at, point, found, isolatedFeatures, curve, boxOver, eps) : 0;
-  // Whether a found point lies in the stretch from i to j or in a stretch beside it (where
-  // the feature's flanks begin).
-  auto nearFound = [&](size_t i, size_t j) {
-    const size_t from = i > 0 ? i - 1 : 0, to = std::min(j + 1, found.size() - 1);
-    return std::any_of(found.begin() + std::ptrdiff_t(from), found.begin() + std::ptrdiff_t(to) + 1,
-                       [](bool f) { return f; });
-  };
-
-  Integrand integrand(sIntegrand, kind, spend);
-  const FloatIntegrand values = ValuesOf(integrand);
-  // The polyline through the points that evaluate from index i to j.
-  auto polyline = [&](size_t i, size_t j) {
-    double length = 0;
-    const CurvePoint* last = nullptr;
-    for (size_t k = i; k <= j; ++k) {
-      if (!point[k]) continue;
-      if (last) length += std::hypot(point[k]->x - last->x, point[k]->y - last->y);
-      last = &*point[k];
-    }
-    return length;
-  };
-  // Stretches between indices into `at`, the last one first.
-  std::vector<std::pair<size_t, size_t>> stretches = {{0, at.size() - 1}};
+  const double lo = std::fmin(a, b), hi = std::fmax(a, b);
+  Polyline polyline(lo, hi, curve.samples, curve.at);
+  CompiledIntegrand integrand(sIntegrand, kind, spend);
+  const Integrand values = integrand.Values();
+  const AdaptiveIntegral whole = IntegrateAdaptively(values, lo, hi, eps);
+  if (whole.anyValueFailed) {
+    if (anyFailed && !integrand.OutOfWork()) *anyFailed = true;
+    return 0;
+  }
+  if (curve.bounds.points) {
+    // Points that lengthen the polyline by more than the tolerance's part of it: less can never
+    // bring it above the integral, and neither can what the integral already exceeds it by.
+    const double length = polyline.Length(0, polyline.Size() - 1);
+    const double shortBy = whole.settled ? std::fmax(whole.value - length, 0.0) : 0.0;
+    const double threshold = std::max(eps * length + shortBy, DBL_MIN);
+    polyline.Join(FindHiddenFeatures(polyline.Parameters(), polyline.Points(), curve.at,
+                                     curve.bounds, threshold));
+  }
   double total = 0;
-  bool allSettled = true;
-  int refinements = 0, featureSplits = 0;
-  while (!stretches.empty()) {
-    auto [i, j] = stretches.back();
-    stretches.pop_back();
-    if (at[i] == at[j]) continue;
-    AdaptiveIntegral integral = IntegrateAdaptively(values, at[i], at[j], eps);
-    if (integral.anyValueFailed) {
-      if (anyFailed && !integrand.OutOfWork()) *anyFailed = true;
-      return 0;
-    }
-    if (!integral.settled && isolatedFeatures && nearFound(i, j)) {
-      // A feature found between the samples (or its flanks) that the panels cannot settle:
-      // the floats there are too coarse for panels as narrow as its turns. The stretch is split at its points, and between
-      // neighbouring points the integrand is summed over every float.
-      if (j - i >= 2) {
-        if (++featureSplits > kMostFeatureSplits) return 0;
-        const size_t middle = i + (j - i) / 2;
-        stretches.push_back({middle, j});
-        stretches.push_back({i, middle});
-        continue;
-      }
-      const FloatGridIntegral grid =
-          IntegrateOverEveryFloat(values, at[i], at[j], kMostFloatsSummed);
-      if (grid.anyValueFailed) {
-        if (anyFailed && !integrand.OutOfWork()) *anyFailed = true;
-        return 0;
-      }
-      if (!grid.notTaken && grid.error <= eps * kFeatureShare * polylineLength) {
-        integral.value = grid.value;
-        integral.settled = true;
-      }
-    }
-    const double bound = polyline(i, j);
-    // Rounding aside, a polyline through points of the curve is never longer than the curve.
-    const bool below = integral.settled && bound - integral.value > eps * bound + 1e-13 * bound;
-    if (!below) {
-      total += integral.value;
-      allSettled = allSettled && integral.settled;
-      continue;
-    }
-    if (++refinements > kMostRefinements) return 0;
-    if (j - i < 2) {
-      // No point between the two: a new one halfway (in double, rounded to a float).
-      const float middle = static_cast<float>((double(at[i]) + double(at[j])) / 2);
-      if (!(middle > at[i] && middle < at[j])) return 0;
-      at.insert(at.begin() + std::ptrdiff_t(j), middle);
-      point.insert(point.begin() + std::ptrdiff_t(j), curve(middle));
-      found.insert(found.begin() + std::ptrdiff_t(j), false);
-      for (auto& stretch : stretches) {
-        if (stretch.first >= j) ++stretch.first;
-        if (stretch.second >= j) ++stretch.second;
-      }
-      ++j;
-    }
-    const size_t middle = i + (j - i) / 2;
-    stretches.push_back({middle, j});
-    stretches.push_back({i, middle});
+  bool allSettled = false, failed = false;
+  if (!StretchLengths(polyline, curve.at, values, eps).Measure(whole, total, allSettled, failed)) {
+    if (anyFailed && failed && !integrand.OutOfWork()) *anyFailed = true;
+    return 0;
   }
   if (settled) *settled = allSettled && std::isfinite(total);
-  return sign * total;
+  return b < a ? -total : total;
 }
 
 }  // namespace curvanta

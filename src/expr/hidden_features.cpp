@@ -9,10 +9,11 @@ namespace curvanta {
 
 namespace {
 
-// Points of a curve lie within the float range, so the squares cannot overflow a double.
 double Distance(const CurvePoint& a, const CurvePoint& b) {
   const double dx = a.x - b.x, dy = a.y - b.y;
-  return std::sqrt(dx * dx + dy * dy);
+  const double d = std::sqrt(dx * dx + dy * dy);
+  // The squares overflow only for points beyond 1e154: hypot is slower but has no such limit.
+  return std::isfinite(d) ? d : std::hypot(dx, dy);
 }
 
 // How much the polyline from a to c lengthens through m.
@@ -30,6 +31,32 @@ double GainBound(const CurvePoint& a, const CurveBox& box, const CurvePoint& c) 
   return std::max(0.0, most - Distance(a, c));
 }
 
+}  // namespace
+
+double VelocityGainBound(const CurveBox& velocity, double width) {
+  const CurvePoint corners[] = {{velocity.x.lo, velocity.y.lo}, {velocity.x.lo, velocity.y.hi},
+                                {velocity.x.hi, velocity.y.lo}, {velocity.x.hi, velocity.y.hi}};
+  if (velocity.x.Holds(0) && velocity.y.Holds(0)) return INFINITY;
+  double speed = 0;
+  CurvePoint unit[4];
+  for (int k = 0; k < 4; ++k) {
+    const double norm = std::hypot(corners[k].x, corners[k].y);
+    speed = std::max(speed, norm);
+    unit[k] = {corners[k].x / norm, corners[k].y / norm};
+  }
+  // 1 - cos theta = |u - v|^2 / 2 for unit vectors u and v, exact to rounding for small angles.
+  double spread = 0;
+  for (int i = 0; i < 4; ++i) {
+    for (int j = i + 1; j < 4; ++j) {
+      const double dx = unit[i].x - unit[j].x, dy = unit[i].y - unit[j].y;
+      spread = std::max(spread, (dx * dx + dy * dy) / 2);
+    }
+  }
+  return width * speed * spread / 2;
+}
+
+namespace {
+
 // A half whose bound is at most this part of its piece's is not searched further: the box of
 // a smooth piece stands off its chord in proportion to its width, so halving it halves the
 // bound, while a feature hidden in it keeps its bound (or raises it) as the pieces narrow.
@@ -38,7 +65,7 @@ constexpr double kSmoothShrink = 0.6;
 // A parameter interval to search, with the curve's points at its ends.
 struct Piece {
   double bound = 0;
-  float from = 0, to = 0;
+  double from = 0, to = 0;
   CurvePoint a, c;
   int parent = -1;  // the middle point (index into the evaluated ones) it was cut at
   bool operator<(const Piece& other) const { return bound < other.bound; }
@@ -50,30 +77,73 @@ struct Middle {
   bool kept = false;
 };
 
+// The bound on what a point of the piece from `from` to `to` (with the curve's points a and c at
+// its ends) can add to the polyline: the velocity's where that keeps it within the threshold,
+// else the points' box's (whose shrinking as the piece is halved tells a smooth piece from a
+// feature). Nothing where no box keeps it within the threshold or the points' box cannot be had.
+std::optional<double> BoundOver(const CurveBounds& bounds, double from, double to,
+                                const CurvePoint& a, const CurvePoint& c, double threshold) {
+  if (bounds.velocity) {
+    if (const std::optional<CurveBox> v = bounds.velocity(from, to)) {
+      const double bound = VelocityGainBound(*v, to - from);
+      if (bound <= threshold) return bound;
+    }
+  }
+  if (const std::optional<CurveBox> box = bounds.points(from, to)) return GainBound(a, *box, c);
+  return std::nullopt;
+}
+
+// Marks smooth the stretches from index k0 to k1 (of their first points) where one box of the
+// velocity over all of them keeps the gain of each within the threshold, halving the group where
+// it does not. A smooth group's bound falls with the square of its parts' angles as it is halved:
+// where even single stretches would not come within the threshold so, the halving stops and the
+// stretches are left to their own bounds (a box that holds 0, over a turn, says nothing of that).
+void MarkSmoothGroups(const std::vector<double>& at, const CurveBoxOver& velocity, size_t k0,
+                      size_t k1, double threshold, int& boxesLeft, std::vector<bool>& smooth) {
+  if (k1 - k0 < 2 || boxesLeft <= 0) return;
+  --boxesLeft;
+  double widest = 0;
+  for (size_t k = k0; k < k1; ++k) widest = std::max(widest, at[k + 1] - at[k]);
+  const std::optional<CurveBox> box = velocity(at[k0], at[k1]);
+  if (!box) return;
+  const double bound = VelocityGainBound(*box, widest);
+  if (bound <= threshold) {
+    std::fill(smooth.begin() + std::ptrdiff_t(k0), smooth.begin() + std::ptrdiff_t(k1), true);
+    return;
+  }
+  const double parts = double(k1 - k0);
+  if (std::isfinite(bound) && bound > threshold * parts * parts) return;
+  const size_t middle = k0 + (k1 - k0) / 2;
+  MarkSmoothGroups(at, velocity, k0, middle, threshold, boxesLeft, smooth);
+  MarkSmoothGroups(at, velocity, middle, k1, threshold, boxesLeft, smooth);
+}
+
 }  // namespace
 
-std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
+std::vector<FoundPoint> FindHiddenFeatures(const std::vector<double>& at,
                                            const std::vector<std::optional<CurvePoint>>& points,
-                                           const CurveAt& curve, const CurveBoxOver& boxOver,
+                                           const CurveAt& curve, const CurveBounds& bounds,
                                            double threshold, bool* complete) {
   std::vector<FoundPoint> found;
   if (complete) *complete = false;
-  if (!boxOver || !curve || at.size() < 2 || points.size() != at.size()) return found;
+  if (!bounds.points || !curve || at.size() < 2 || points.size() != at.size()) return found;
   int boxesLeft = kBoxesInAll;
   bool allSearched = true;
-  // The first box of every stretch, and the stretches worth a search by their bound.
+  std::vector<bool> smooth(at.size(), false);
+  if (bounds.velocity) MarkSmoothGroups(at, bounds.velocity, 0, at.size() - 1, threshold, boxesLeft, smooth);
+  // The first box of every other stretch, and the stretches worth a search by their bound.
   std::vector<Piece> stretches;
   for (size_t k = 0; k + 1 < at.size(); ++k) {
-    if (!points[k] || !points[k + 1] || !(at[k] < at[k + 1])) continue;
+    if (smooth[k] || !points[k] || !points[k + 1] || !(at[k] < at[k + 1])) continue;
     if (boxesLeft <= 0) {
       allSearched = false;
       break;
     }
     --boxesLeft;
-    const std::optional<CurveBox> box = boxOver(at[k], at[k + 1]);
-    if (!box) continue;
     Piece piece{0, at[k], at[k + 1], *points[k], *points[k + 1], -1};
-    piece.bound = GainBound(piece.a, *box, piece.c);
+    const std::optional<double> bound = BoundOver(bounds, piece.from, piece.to, piece.a, piece.c, threshold);
+    if (!bound) continue;
+    piece.bound = *bound;
     if (piece.bound > threshold) stretches.push_back(piece);
   }
   std::stable_sort(stretches.begin(), stretches.end(),
@@ -94,7 +164,7 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
       std::pop_heap(pieces.begin(), pieces.end());
       const Piece piece = pieces.back();
       pieces.pop_back();
-      const float mid = static_cast<float>((double(piece.from) + double(piece.to)) / 2);
+      const double mid = (piece.from + piece.to) / 2;
       if (!(mid > piece.from && mid < piece.to)) continue;
       const std::optional<CurvePoint> m = curve(mid);
       if (!m) continue;
@@ -110,10 +180,10 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
         if (boxesHere >= kBoxesPerStretch || boxesLeft <= 0) break;
         ++boxesHere;
         --boxesLeft;
-        const std::optional<CurveBox> box = boxOver(half.from, half.to);
-        if (!box) continue;
+        const std::optional<double> bound = BoundOver(bounds, half.from, half.to, half.a, half.c, threshold);
+        if (!bound) continue;
         Piece bounded = half;
-        bounded.bound = GainBound(half.a, *box, half.c);
+        bounded.bound = *bound;
         if (bounded.bound > threshold && bounded.bound > kSmoothShrink * piece.bound) {
           pieces.push_back(bounded);
           std::push_heap(pieces.begin(), pieces.end());

@@ -17,26 +17,47 @@ inline constexpr int kBoxesInAll = 16384;
 
 // A point of the curve found between the points given.
 struct FoundPoint {
-  float at = 0;
+  double at = 0;
   CurvePoint point;
 };
+
+// The bounds the search takes on the curve over parameter intervals: boxes of its points and,
+// where given, of its velocity (the velocity's box holds its values only where the curve is
+// continuous: nothing where it may jump).
+struct CurveBounds {
+  CurveBoxOver points;
+  CurveBoxOver velocity;
+};
+
+// The most any point of the stretch from a to c (curve points `width` apart in the parameter)
+// lengthens the chord between them, from a box of the curve's velocity over the stretch: a
+// point at parameter distances s and width - s from the ends lies at s v1 from a and
+// (width - s) v2 from c, v1 and v2 means of the velocity and so in the box, and the gain
+// |p| + |q| - |p + q| of the two legs is at most (|p| + |q|) (1 - cos theta) / 2, theta the
+// largest angle between two vectors of the box. Infinite where the box holds 0.
+double VelocityGainBound(const CurveBox& velocity, double width);
 
 // Points of the curve between neighbouring points of the polyline given (parameters `at` in
 // ascending order, `points` the curve's point at each where it evaluates) that lengthen the
 // polyline by more than `threshold`. A point m between polyline points A and C lengthens it by
-// |Am| + |mC| - |AC|, a convex function of m, so over a box it is at most its largest value at
-// the box's corners. The stretches whose first box allows more than `threshold` are searched
-// in the order of that bound, each by halving the piece of largest bound and evaluating the
-// curve at its middle (a half is searched on while its bound stays above `threshold` and above
-// 0.6 of its piece's: a smooth piece's bound halves with its width, a hidden feature's does
-// not); a middle point that lengthens the polyline through the pieces' ends by
-// more than `threshold` is found, with the middles of the pieces it lies in (the polyline its
-// gain was measured on). Stretches whose ends or boxes cannot be had are passed over. Ascending.
-// *complete, when given, tells whether every stretch was boxed and every one whose box allows
-// more than `threshold` searched (false when the boxes in all ran out first).
-std::vector<FoundPoint> FindHiddenFeatures(const std::vector<float>& at,
+// |Am| + |mC| - |AC|, a convex function of m, so over a box of the curve's points it is at most
+// its largest value at the box's corners; a box of the velocity bounds it as VelocityGainBound
+// does, and a piece it keeps within `threshold` is passed over (for a smooth piece that bound
+// shrinks with the cube of the width, the points' box's only with the width). First, groups of
+// neighbouring stretches whose one box of the velocity keeps the bound of each within
+// `threshold` are passed over as smooth, halved down to single stretches while that may still
+// come about. The other stretches whose bound exceeds `threshold` are searched in the order of
+// that bound, each by halving the piece of largest bound and evaluating the curve at its middle
+// (a half is searched on while its points' box's bound stays above `threshold` and above 0.6 of
+// its piece's: a smooth piece's bound halves with its width, a hidden feature's does not); a
+// middle point that lengthens the polyline through the pieces' ends by more than `threshold` is
+// found, with the middles of the pieces it lies in (the polyline its gain was measured on).
+// Stretches whose ends or boxes cannot be had are passed over. Ascending. *complete, when
+// given, tells whether every stretch was bounded and every one whose bound exceeds `threshold`
+// searched (false when the boxes in all ran out first).
+std::vector<FoundPoint> FindHiddenFeatures(const std::vector<double>& at,
                                            const std::vector<std::optional<CurvePoint>>& points,
-                                           const CurveAt& curve, const CurveBoxOver& boxOver,
+                                           const CurveAt& curve, const CurveBounds& bounds,
                                            double threshold, bool* complete = nullptr);
 
 }  // namespace curvanta

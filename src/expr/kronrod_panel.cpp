@@ -1,10 +1,12 @@
-// The Gauss-Kronrod 7/15 pair on one panel, with every value moved back from the float
-// abscissa it was taken at to the rule's exact node.
+// The 15-point Kronrod rule on one panel (nodes and weights from Boost.Math) and its error
+// estimate from the highest Legendre coefficients of the polynomial through its values.
 #include "expr/kronrod_panel.h"
 
 #include <array>
-#include <utility>
 #include <cmath>
+#include <utility>
+
+#include <boost/math/quadrature/gauss_kronrod.hpp>
 
 namespace curvanta {
 
@@ -12,48 +14,26 @@ namespace {
 
 constexpr int kNodes = 15;
 
-// The Kronrod nodes on [-1, 1] in increasing order; the Gauss nodes are those at odd indices.
-constexpr std::array<double, kNodes> kNode = {
-    -0.991455371120812639206854697526329, -0.949107912342758524526189684047851,
-    -0.864864423359769072789712788640926, -0.741531185599394439863864773280788,
-    -0.586087235467691130294144845693013, -0.405845151377397166906606412076961,
-    -0.207784955007898467600689403773245, 0.0,
-    0.207784955007898467600689403773245,  0.405845151377397166906606412076961,
-    0.586087235467691130294144845693013,  0.741531185599394439863864773280788,
-    0.864864423359769072789712788640926,  0.949107912342758524526189684047851,
-    0.991455371120812639206854697526329};
+// The 15 Kronrod nodes on [-1, 1] in increasing order with their weights.
+struct Rule {
+  std::array<double, kNodes> node{}, kronrodWeight{};
+  Rule() {
+    using Kronrod = boost::math::quadrature::gauss_kronrod<double, kNodes>;
+    // Boost lists the nodes from 0 outwards.
+    constexpr int middle = kNodes / 2;
+    for (int k = 0; k <= middle; ++k) {
+      for (const int side : {-1, 1}) {
+        node[size_t(middle + side * k)] = side * Kronrod::abscissa()[size_t(k)];
+        kronrodWeight[size_t(middle + side * k)] = Kronrod::weights()[size_t(k)];
+      }
+    }
+  }
+};
 
-constexpr std::array<double, kNodes> kKronrodWeight = {
-    0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
-    0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
-    0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
-    0.204432940075298892414161999234649, 0.209482141084727828012999174891714,
-    0.204432940075298892414161999234649, 0.190350578064785409913256402421014,
-    0.169004726639267902826583426598550, 0.140653259715525918745189590510238,
-    0.104790010322250183839876322541518, 0.063092092629978553290700663189204,
-    0.022935322010529224963732008058970};
-
-// Weights of the Gauss nodes kNode[1], kNode[3], ..., kNode[13].
-constexpr std::array<double, 7> kGaussWeight = {
-    0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
-    0.381830050505118944950369775488975, 0.417959183673469387755102040816327,
-    0.381830050505118944950369775488975, 0.279705391489276667901467771423780,
-    0.129484966168869693270611432679082};
-
-// Where, within the panel's half-width from its middle, the two end values are taken.
-// The nearer one sees a kink or a jump in the outer 0.1 % as well, where a difference at
-// the other is too small to tell from the curve.
+// Where, within the panel's half-width from its middle, the end values are taken. The nearer
+// one sees a kink or a jump in the outer 0.1 % as well, where a difference at the other is
+// too small to tell from the curve.
 constexpr std::array<double, 2> kEndChecks = {0.999, 0.99999};
-// The part of the half-width beyond the outermost node that the rule does not see.
-constexpr double kUnseen = 1.0 - 0.991455371120812639206854697526329;
-// The rounding of a value, relative: the engine's double result carries a few units of a
-// double's last place. And how many of those the end values may differ from the polynomial by
-// without a kink.
-constexpr double kValueRounding = 0x1p-48;
-constexpr double kRoundingsSeen = 16;
-// A node moved by more than this (in half-widths) by the rounding of its abscissa leaves
-// the polynomial through the values too far from the one through the exact nodes.
-constexpr double kMaxNodeShift = 0.002;
 
 // The Legendre coefficients of the polynomial whose highest ones bound the Kronrod rule's
 // error across a kink, a jump or a cusp.
@@ -77,19 +57,21 @@ double Legendre(int n, double t) {
   return current;
 }
 
-// The polynomial through values at the nodes: its barycentric weights, the matrix that gives
-// its slope at every node from the values there, and the rows that give its highest Legendre
-// coefficients.
-struct Interpolation {
-  std::array<double, kNodes> weight{};
-  std::array<std::array<double, kNodes>, kNodes> slope{};
-  std::array<std::array<double, kNodes>, kTailCoefficients> tail{};
+// Where the end values are taken, on [-1, 1]: each check on either side.
+constexpr int kEndPoints = 2 * int(kEndChecks.size());
+constexpr double EndPoint(int k) { return (k % 2 == 0 ? -1 : 1) * kEndChecks[size_t(k / 2)]; }
 
-  Interpolation() {
+// The polynomial through values at the nodes: the rows that give its highest Legendre
+// coefficients, and those that give its values at the end points.
+struct Interpolation {
+  std::array<std::array<double, kNodes>, kTailCoefficients> tail{};
+  std::array<std::array<double, kNodes>, kEndPoints> atEnd{};
+
+  explicit Interpolation(const std::array<double, kNodes>& node) {
     // The coefficients are the inverse of the matrix of P_k(t_j), by Gauss-Jordan elimination.
     std::array<std::array<double, 2 * kNodes>, kNodes> m{};
     for (int j = 0; j < kNodes; ++j) {
-      for (int k = 0; k < kNodes; ++k) m[j][k] = Legendre(k, kNode[j]);
+      for (int k = 0; k < kNodes; ++k) m[j][k] = Legendre(k, node[j]);
       m[j][kNodes + j] = 1;
     }
     for (int c = 0; c < kNodes; ++c) {
@@ -107,122 +89,88 @@ struct Interpolation {
     }
     for (int i = 0; i < kTailCoefficients; ++i)
       for (int j = 0; j < kNodes; ++j) tail[i][j] = m[kFirstTailCoefficient + i][kNodes + j];
-
+    // The Lagrange basis at each end point, from the barycentric weights.
+    std::array<double, kNodes> weight{};
     for (int k = 0; k < kNodes; ++k) {
       double product = 1;
       for (int i = 0; i < kNodes; ++i)
-        if (i != k) product *= kNode[k] - kNode[i];
+        if (i != k) product *= node[k] - node[i];
       weight[k] = 1 / product;
     }
-    for (int j = 0; j < kNodes; ++j) {
-      double diagonal = 0;
-      for (int k = 0; k < kNodes; ++k) {
-        if (k == j) continue;
-        slope[j][k] = weight[k] / weight[j] / (kNode[j] - kNode[k]);
-        diagonal -= slope[j][k];
-      }
-      slope[j][j] = diagonal;
+    for (int e = 0; e < kEndPoints; ++e) {
+      double denominator = 0;
+      for (int k = 0; k < kNodes; ++k) denominator += weight[k] / (EndPoint(e) - node[k]);
+      for (int k = 0; k < kNodes; ++k) atEnd[e][k] = weight[k] / (EndPoint(e) - node[k]) / denominator;
     }
   }
 
-  // The polynomial with `values` at the nodes, at t (which is no node).
-  double At(const std::array<double, kNodes>& values, double t) const {
-    double numerator = 0, denominator = 0;
-    for (int k = 0; k < kNodes; ++k) {
-      const double w = weight[k] / (t - kNode[k]);
-      numerator += w * values[k];
-      denominator += w;
-    }
-    return numerator / denominator;
+  // The polynomial with `values` at the nodes, at end point e.
+  double AtEnd(int e, const std::array<double, kNodes>& values) const {
+    double sum = 0;
+    for (int k = 0; k < kNodes; ++k) sum += atEnd[e][k] * values[k];
+    return sum;
   }
 };
 
-const Interpolation& TheInterpolation() {
-  static const Interpolation interpolation;
-  return interpolation;
+struct PanelRule {
+  Rule rule;
+  Interpolation poly{rule.node};
+};
+
+const PanelRule& ThePanelRule() {
+  static const PanelRule panelRule;
+  return panelRule;
+}
+
+// kTailFactor times the largest of the highest Legendre coefficients.
+double TailBound(const Interpolation& poly, const std::array<double, kNodes>& value) {
+  double most = 0;
+  for (int i = 0; i < kTailCoefficients; ++i) {
+    double coefficient = 0;
+    for (int j = 0; j < kNodes; ++j) coefficient += poly.tail[i][j] * value[j];
+    most = std::fmax(most, kTailFactor * std::fabs(coefficient));
+  }
+  return most;
 }
 
 }  // namespace
 
-KronrodPanel EvaluatePanel(const FloatIntegrand& f, double from, double to) {
+KronrodPanel EvaluatePanel(const Integrand& f, double from, double to) {
   KronrodPanel panel;
   panel.from = from;
   panel.to = to;
-  const Interpolation& poly = TheInterpolation();
+  const PanelRule& the = ThePanelRule();
   const double middle = (from + to) / 2, half = (to - from) / 2;
 
-  std::array<double, kNodes> value{}, shift{};
-  bool shifted = false;
+  std::array<double, kNodes> value{};
   for (int j = 0; j < kNodes; ++j) {
-    const double exact = middle + half * kNode[j];
-    const float x = static_cast<float>(exact);
-    const std::optional<double> v = f(x);
+    const std::optional<double> v = f(middle + half * the.rule.node[j]);
     if (!v) {
       panel.failed = true;
       return panel;
     }
     value[j] = *v;
-    shift[j] = (double(x) - exact) / half;
-    if (std::fabs(shift[j]) > kMaxNodeShift) panel.resolvable = false;
-    shifted = shifted || shift[j] != 0;
   }
-
-  // The values at the exact nodes: v = p(t + shift) ~ p(t) + shift p'(t), solved for p(t) by
-  // two rounds of substitution (the shifts are small, so each round gains their size).
-  std::array<double, kNodes> exactValue = value;
-  if (shifted && panel.resolvable) {
-    for (int round = 0; round < 2; ++round) {
-      std::array<double, kNodes> next{};
-      for (int j = 0; j < kNodes; ++j) {
-        double slope = 0;
-        for (int k = 0; k < kNodes; ++k) slope += poly.slope[j][k] * exactValue[k];
-        next[j] = value[j] - shift[j] * slope;
-      }
-      exactValue = next;
-    }
-  }
-
-  double kronrod = 0, gauss = 0;
-  for (int j = 0; j < kNodes; ++j) kronrod += kKronrodWeight[j] * exactValue[j];
-  for (int g = 0; g < 7; ++g) gauss += kGaussWeight[g] * exactValue[2 * g + 1];
+  double kronrod = 0;
+  for (int j = 0; j < kNodes; ++j) kronrod += the.rule.kronrodWeight[j] * value[j];
   panel.kronrod = kronrod * half;
-  // |Kronrod - Gauss| measures how well the panel resolves the integrand, but the values
-  // carry the engine's rounding, which alone makes the two rules differ by up to the sum
-  // below: that much of the difference says nothing about the panel.
-  double rounding = 0;
-  for (int j = 0; j < kNodes; ++j) {
-    const double gaussWeight = j % 2 == 1 ? kGaussWeight[j / 2] : 0.0;
-    rounding += std::fabs(kKronrodWeight[j] - gaussWeight) * std::fabs(value[j]) * kValueRounding;
-  }
-  double error = std::fmax(0.0, std::fabs(kronrod - gauss) - rounding);
-  // Where the integrand is not smooth the two rules can agree by chance while both are off;
-  // the polynomial's highest coefficients cannot all vanish by chance.
-  for (int i = 0; i < kTailCoefficients; ++i) {
-    double coefficient = 0, coefficientRounding = 0;
-    for (int j = 0; j < kNodes; ++j) {
-      coefficient += poly.tail[i][j] * exactValue[j];
-      coefficientRounding += std::fabs(poly.tail[i][j] * value[j]) * kValueRounding;
-    }
-    error = std::fmax(error, kTailFactor * (std::fabs(coefficient) - coefficientRounding));
-  }
-  error *= std::fabs(half);
+  double error = TailBound(the.poly, value) * std::fabs(half);
 
-  for (const double side : {-1.0, 1.0}) {
-    for (const double check : kEndChecks) {
-      const float x = static_cast<float>(middle + side * half * check);
-      if (!(double(x) > std::fmin(from, to) && double(x) < std::fmax(from, to))) continue;
-      const std::optional<double> v = f(x);
-      if (!v) {
-        panel.failed = true;
-        return panel;
-      }
-      const double t = (double(x) - middle) / half;
-      // A difference within the rounding of the values (which the polynomial carries a few
-      // times over at the ends) is no kink.
-      const double rounding = kRoundingsSeen * std::fabs(*v) * kValueRounding;
-      const double difference = std::fabs(*v - poly.At(exactValue, t)) - rounding;
-      if (difference > 0) error += difference * std::fabs(half) * kUnseen;
+  // The part of the half-width beyond the outermost node, which the rule does not see.
+  const double unseen = 1 - the.rule.node[kNodes - 1];
+  panel.nearFrom = value[0];
+  panel.nearTo = value[kNodes - 1];
+  for (int e = 0; e < kEndPoints; ++e) {
+    // In a panel a few thousand doubles wide the nearer check rounds onto its end.
+    const double x = middle + half * EndPoint(e);
+    if (!(x > std::fmin(from, to) && x < std::fmax(from, to))) continue;
+    const std::optional<double> v = f(x);
+    if (!v) {
+      panel.failed = true;
+      return panel;
     }
+    error += std::fabs(*v - the.poly.AtEnd(e, value)) * std::fabs(half) * unseen;
+    (EndPoint(e) < 0 ? panel.nearFrom : panel.nearTo) = *v;
   }
   panel.error = error;
   return panel;

@@ -7,14 +7,16 @@
 #include <functional>
 #include <optional>
 
+#include <boost/math/tools/toms748_solve.hpp>
+
 namespace curvanta {
 
 namespace {
 
 constexpr int kPoints = 5;
-// How far the first point lies from the end, in floats next to the end.
-constexpr double kFloatsFromEnd = 1024;
-// ... or at least this part of the range, where floats are denser.
+// How far the first point lies from the end: this part of the range, or, where doubles are
+// coarser, this many doubles next to the end (so that the nearest points are well apart).
+constexpr double kDoublesFromEnd = 1024;
 constexpr double kPartOfRange = 1.0 / (1 << 20);
 // The piece is at most this part of the range.
 constexpr double kMostOfRange = 1.0 / 64;
@@ -25,18 +27,20 @@ constexpr double kFitAgreement = 1e-6;
 // error says whether it is known.
 constexpr double kLeastGrowth = -0.05;
 constexpr double kDivergent = -1.0;
-// Where the end is not known well enough from the values at about kFloatsFromEnd floats or
-// kPartOfRange of the range (the curve's slope is not yet steep enough there for the power law
-// to hold), it is looked at again this many times nearer, while floats allow.
-constexpr double kCloserLook = 1.0 / (1 << 20);
+// Where the end is not known well enough from the values at kPartOfRange of the range (the
+// curve's slope is not yet steep enough there for the power law to hold), it is looked at again
+// this many times nearer, and last at kDoublesFromEnd doubles from the end.
+constexpr double kCloserLook = 1.0 / (1 << 10);
 // An end piece known to this part of itself needs no closer look.
 constexpr double kWellKnownPiece = 1e-10;
 // A singular point beyond the end is placed by the fit to the precision of the values only
 // where it lies at least this part of the nearest point's distance away; closer, a power
 // that diverges leaves the piece to that precision unknown.
 constexpr double kPlacedSingularity = 0.01;
-// Where c u is at most this, C u^p (1 + c u) stands for C u^p e^(c u).
-constexpr double kLinearCorrection = 1e-3;
+// The law is used only where c u is at most this over the piece: its integral is taken from the
+// first three terms of e^(c u), and what is left out, at most (c u)^3 / 6 = 1.7e-10 of it, is
+// far within any tolerance the piece is taken to.
+constexpr double kMostExponent = 1e-3;
 
 // log f = logC + p log u + c u, u = s + shift, the distance from a singular point `shift`
 // beyond the end.
@@ -75,7 +79,8 @@ double PowerIntegral(double q, double from, double to) {
 // The shift that makes `miss` vanish: 0 where it is within `agreement` there, otherwise the
 // first on a geometric grid beyond the end (up to 64 times the farthest distance) or just inside
 // it (short of the nearest value: a range split beside a vertical tangent) where `miss` changes
-// sign, then halved down to the precision of a double; nothing where no shift does.
+// sign, then solved for to the precision of a double (TOMS 748 on that bracket); nothing where
+// no shift does.
 std::optional<double> FindShift(const std::function<double(double)>& miss, double nearest,
                                 double farthest, double agreement) {
   const double atEnd = miss(0);
@@ -91,12 +96,13 @@ std::optional<double> FindShift(const std::function<double(double)>& miss, doubl
       const double m = miss(shift);
       if (!std::isfinite(m)) break;
       if ((m > 0) != (atEnd > 0)) {
-        double above = shift;
-        for (int i = 0; i < 80 && std::fabs(above - below) > 1e-15 * std::fabs(above); ++i) {
-          const double middle = direction > 0 && below > 0 ? std::sqrt(below * above) : (below + above) / 2;
-          ((miss(middle) > 0) == (atEnd > 0) ? below : above) = middle;
-        }
-        return above;
+        const double missBelow = below == 0 ? atEnd : miss(below);
+        boost::uintmax_t iterations = 100;
+        const auto [lo, hi] = boost::math::tools::toms748_solve(
+            miss, std::fmin(below, shift), std::fmax(below, shift),
+            below < shift ? missBelow : m, below < shift ? m : missBelow,
+            boost::math::tools::eps_tolerance<double>(50), iterations);
+        return (lo + hi) / 2;
       }
       below = shift;
     }
@@ -131,7 +137,7 @@ double PieceOf(const PowerLaw& law, double d) {
 }
 
 // A vertical tangent of the square-root kind with a slope of its own added (sqr(4-x)+x): the
-// integrand is u^(-1/2) times a series in u^(1/2), which the power law times (1 + c u) does not
+// integrand is u^(-1/2) times a series in u^(1/2), which the law C u^p e^(c u) does not
 // follow. Its first terms, sum c_k u^((k-1)/2) for k < kSeriesTerms, are fitted instead to
 // values at distances d / 2^k from the end, k < kSeriesPoints.
 constexpr int kSeriesTerms = 4;
@@ -212,7 +218,7 @@ RootSeries FitSeriesWithShift(const SeriesValues& distance, const SeriesValues& 
     return series.valid ? series.At(distance[nearest]) / value[nearest] - 1 : std::nan("");
   };
   // The shift is always solved for: a miss within the agreement at the end itself can stand
-  // for a singular point a fraction of a float beyond it, whose root is the piece's leading
+  // for a singular point a little way beyond it, whose root is the piece's leading
   // term.
   const std::optional<double> shift = FindShift(miss, distance[kSeriesPoints - 1], distance[0], 0);
   if (!shift) return {};
@@ -225,13 +231,13 @@ RootSeries FitSeriesWithShift(const SeriesValues& distance, const SeriesValues& 
 // The end as a square-root vertical tangent with a slope of its own: the piece [0, d] from the
 // series through the values at d, d/4, d/16, d/64, and its error from the series through those
 // at d/2, d/8, d/32, d/128 (each placing the singular point by the value at d/256).
-bool ExamineRootSeriesEnd(const FloatIntegrand& f, float end, double direction, double first,
+bool ExamineRootSeriesEnd(const Integrand& f, double end, double direction, double first,
                           SingularEnd& result) {
   SeriesValues distance{}, value{};
-  float inner = end;
+  double inner = end;
   for (int k = 0; k < kSeriesPoints; ++k) {
-    const float x = static_cast<float>(double(end) + direction * std::ldexp(first, -k));
-    distance[size_t(k)] = std::fabs(double(x) - double(end));  // exact: both are floats
+    const double x = end + direction * std::ldexp(first, -k);
+    distance[size_t(k)] = std::fabs(x - end);
     if (k == 0) inner = x;
     if (!(distance[size_t(k)] > 0) || (k > 0 && !(distance[size_t(k)] < distance[size_t(k - 1)]))) return false;
     const std::optional<double> v = f(x);
@@ -248,7 +254,7 @@ bool ExamineRootSeriesEnd(const FloatIntegrand& f, float end, double direction, 
   if (!(even.c[0] / std::sqrt(distance[nearest] + even.shift) > 0.5 * value[nearest])) return false;
   const double d = distance[0];
   // The piece from the end's side of the singular point, and the part between that point and
-  // the end where it lies beyond (it fills the float step across a point split there).
+  // the end where it lies beyond (it fills the step across a point split there).
   auto piece = [d](const RootSeries& s) { return s.Integral(std::fmax(s.shift, 0.0), d + s.shift); };
   auto beyond = [](const RootSeries& s) { return s.shift > 0 ? s.Integral(0, s.shift) : 0.0; };
   const double pieceValue = piece(even), beyondValue = beyond(even);
@@ -265,6 +271,7 @@ bool ExamineRootSeriesEnd(const FloatIntegrand& f, float end, double direction, 
   }
   result.error = error;
   result.powerLaw = true;
+  result.power = -0.5;
   result.inner = inner;
   return true;
 }
@@ -273,16 +280,16 @@ bool ExamineRootSeriesEnd(const FloatIntegrand& f, float end, double direction, 
 
 // The end examined from values at distances `first` / 4^k; `grew` tells whether they grow
 // towards the end.
-static SingularEnd ExamineEndFrom(const FloatIntegrand& f, float end, double direction, double first,
+static SingularEnd ExamineEndFrom(const Integrand& f, double end, double direction, double first,
                            bool& grew) {
   SingularEnd result;
   result.inner = end;
   grew = false;
-  std::array<float, kPoints> x{};
+  std::array<double, kPoints> x{};
   std::array<double, kPoints> distance{}, logValue{};
   for (int k = 0; k < kPoints; ++k) {
-    x[k] = static_cast<float>(double(end) + direction * first / std::pow(4.0, k));
-    distance[k] = std::fabs(double(x[k]) - double(end));  // exact: both are floats
+    x[k] = end + direction * std::ldexp(first, -2 * k);
+    distance[k] = std::fabs(x[k] - end);
     if (!(distance[k] > 0) || (k > 0 && !(distance[k] < distance[k - 1]))) return result;
     const std::optional<double> v = f(x[k]);
     if (!v) {
@@ -303,12 +310,13 @@ static SingularEnd ExamineEndFrom(const FloatIntegrand& f, float end, double dir
   if (!(law.p < kLeastGrowth)) return result;
 
   result.powerLaw = true;
+  result.power = law.p;
   const double d = distance[0];
   if (law.p <= kDivergent && !(law.shift >= kPlacedSingularity * distance[kPoints - 1])) {
     result.integrable = false;  // infinite, or beyond what the values can tell
     return result;
   }
-  if (!(std::fabs(law.c) * (d + law.shift) <= kLinearCorrection)) {
+  if (!(std::fabs(law.c) * (d + law.shift) <= kMostExponent)) {
     result.powerLaw = false;  // no power law that the piece could be taken from
     return result;
   }
@@ -316,9 +324,7 @@ static SingularEnd ExamineEndFrom(const FloatIntegrand& f, float end, double dir
   // The piece rests on the law far below the nearest value: the same fit through the four
   // nearest values must give it too, and the difference is what the piece may be off by.
   const PowerLaw nearer = FitThroughFour(distance, logValue, 1);
-  const double cu = std::fabs(law.c) * (d + law.shift);
-  result.error = (nearer.valid ? std::fabs(PieceOf(nearer, d) - result.piece) : INFINITY) +
-                 std::fabs(result.piece) * cu * cu * cu / 6;
+  result.error = nearer.valid ? std::fabs(PieceOf(nearer, d) - result.piece) : INFINITY;
   result.shift = law.shift;
   if (law.shift > 0) {
     result.beyond = LawIntegral(law, 0, law.shift);
@@ -334,11 +340,24 @@ static SingularEnd ExamineEndFrom(const FloatIntegrand& f, float end, double dir
   return result;
 }
 
-SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
-  const double range = std::fabs(double(other) - double(end));
+// The panels that take over at distance d from the end take each value at an abscissa rounded
+// to doubles `spacing` apart, off by its slope times half the spacing: over the law from d on,
+// half the spacing times the value at d, (p + 1) piece / d. This may be at most this part of the
+// law's integral over the whole range, piece (range / d)^(p + 1): a tenth of the tolerance of
+// seven digits.
+constexpr double kPanelRounding = 1e-9;
+
+// The nearest distance from the end at which the panels can follow the law of `look`, as above.
+static double NearestFollowed(const SingularEnd& look, double spacing, double range) {
+  const double p = look.power;
+  return std::pow(spacing * (p + 1) / (2 * kPanelRounding * std::pow(range, p + 1)), -1 / p);
+}
+
+SingularEnd ExamineEnd(const Integrand& f, double end, double other) {
+  const double range = std::fabs(other - end);
   const double direction = other > end ? 1.0 : -1.0;
-  const double floatStep = std::fabs(double(std::nextafter(end, other)) - double(end));
-  const double nearest = kFloatsFromEnd * floatStep;
+  const double spacing = std::fabs(std::nextafter(end, other) - end);
+  const double nearest = kDoublesFromEnd * spacing;
   double first = std::fmax(nearest, kPartOfRange * range);
   if (!(range > 0) || first > kMostOfRange * range) {
     SingularEnd smooth;
@@ -347,16 +366,29 @@ SingularEnd ExamineEnd(const FloatIntegrand& f, float end, float other) {
   }
   bool grew = false;
   SingularEnd result = ExamineEndFrom(f, end, direction, first, grew);
-  // Near 0 floats reach far nearer the end than the first look: where the values grew but gave
-  // no power law, or one whose piece is not well known (x^0.0000001 from 0, whose slope passes
-  // 1 at 1e-7 and follows its power law only well inside that), look again nearer.
+  // Where the values grew but gave no power law, or one whose piece is not well known
+  // (x^0.0000001 from 0, whose slope passes 1 at 1e-7 and follows its power law only well
+  // inside that), look again nearer.
   while (!result.failed && result.integrable && grew &&
          (!result.powerLaw || !(result.error <= kWellKnownPiece * std::fabs(result.piece))) &&
-         first * kCloserLook >= nearest) {
-    first *= kCloserLook;
+         first > nearest) {
+    first = std::fmax(first * kCloserLook, nearest);
     bool closerGrew = false;
     const SingularEnd closer = ExamineEndFrom(f, end, direction, first, closerGrew);
+    // Values may fail nearer in (where they overflow): the law found farther out stands.
+    if (closer.failed && result.powerLaw) break;
     if (closer.failed || !closer.integrable) return closer;
+    if (closer.powerLaw && first < NearestFollowed(closer, spacing, range)) {
+      // Too near for the panels: one more look, as near as they follow.
+      const double followed = NearestFollowed(closer, spacing, range);
+      if (!(followed < first / kCloserLook)) break;
+      first = followed;
+      const SingularEnd last = ExamineEndFrom(f, end, direction, first, closerGrew);
+      if (!last.failed && last.integrable && last.powerLaw &&
+          (!result.powerLaw || last.error < result.error))
+        result = last;
+      break;
+    }
     if (closer.powerLaw && (!result.powerLaw || closer.error < result.error)) result = closer;
     grew = closerGrew;
   }

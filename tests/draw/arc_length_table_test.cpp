@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -306,6 +307,93 @@ TEST_F(ArcLengthTable, StepsBetweenTheNodes) {
   const auto atnSlope = [](Real x) { return 1e8L / (1 + 1e16L * x * x); };
   ExpectRight("y=atn(100000000*x) on [-1, 2]", LengthLine("x", "atn(100000000*x)", -1, 2),
               Length(atnSlope, -1, 2, {-1e-6, -1e-8, 0, 1e-8, 1e-6}));
+  // A step 1e-6 wide at a sample: the panels narrow down to its turns (a sum of the values at
+  // points 6e-8 apart read 3.00018).
+  const auto tanhStep = [](Real x) { return 1e6L / std::pow(std::cosh(1e6L * (x - 0.5L)), 2); };
+  const double tanhLength = Length(tanhStep, 0, 1, {0.49998, 0.499999, 0.5, 0.500001, 0.50002});
+  for (const int segments : {200, 10000}) {
+    ExpectRight("y=tanh(1000000*(x-0.5)) on [0, 1], " + std::to_string(segments) + " segments",
+                LengthLine("x", "tanh(1000000*(x-0.5))", 0, 1, segments), tanhLength);
+  }
+}
+
+// The length of y = u^2 from u0 to u1: u sqrt(1 + 4 u^2) / 2 + asinh(2 u) / 4 between them.
+double ParabolaLength(Real u0, Real u1) {
+  auto F = [](Real u) { return u * std::sqrt(1 + 4 * u * u) / 2 + std::asinh(2 * u) / 4; };
+  return double(F(u1) - F(u0));
+}
+
+// Short ranges far from 0, where the rule's nodes lie between the floats: each value is taken
+// at its own node, and the lengths settle at every segment count.
+TEST_F(ArcLengthTable, SmoothLengthsFarFromZero) {
+  for (const int segments : {50, 200, 10000}) {
+    const std::string at = ", " + std::to_string(segments) + " segments";
+    const float a = -999.91f, b = -999.24f;
+    ExpectRight("y=(x+1000)^2" + at, LengthLine("x", "(x+1000)^2", a, b, segments),
+                ParabolaLength(Real(a) + 1000, Real(b) + 1000));
+    const float c = -1003.86f, d = -1001.17f;
+    ExpectRight("y=-cos(4*x)" + at, LengthLine("x", "-cos(4*x)", c, d, segments),
+                Length([](Real x) { return 4 * std::sin(4 * x); }, c, d));
+    for (const double shift : {300.0, 1000.0, 4321.0, 20000.0, 99999.0}) {
+      const std::string s = FormatDouble(shift);
+      const float lo = float(-shift - 0.3), hi = float(-shift + 0.37);
+      ExpectRight("y=(x+" + s + ")^2" + at, LengthLine("x", "(x+" + s + ")^2", lo, hi, segments),
+                  ParabolaLength(Real(lo) + Real(shift), Real(hi) + Real(shift)));
+      ExpectRight("y=(x-" + s + ")^2" + at, LengthLine("x", "(x-" + s + ")^2", -hi, -lo, segments),
+                  ParabolaLength(Real(-hi) - Real(shift), Real(-lo) - Real(shift)));
+    }
+  }
+}
+
+// The length of y = |x - c|^q over [a, b], 0 < q < 1, as PowerLength measures it on either side
+// of c (c may lie beyond an end of the range).
+double RootLength(Real q, Real c, Real a, Real b) {
+  auto side = [q](Real from, Real to) {  // distances from c, from <= to
+    return from > 0 ? PowerLength(q, to) - PowerLength(q, from) : PowerLength(q, to);
+  };
+  if (c <= a) return side(a - c, b - c);
+  if (c >= b) return side(c - b, c - a);
+  return side(0, c - a) + side(0, b - c);
+}
+
+// Vertical tangents away from 0, at an end, just beyond it or inside the range: the power law
+// at the end is fitted on doubles, which reach as near the end as it needs.
+TEST_F(ArcLengthTable, VerticalTangentsAwayFromZero) {
+  ExpectRight("y=(1-x)^(1/3) on [0, 1]", LengthLine("x", "(1-x)^(1/3)", 0, 1),
+              RootLength(1 / 3.0L, 1, 0, 1));
+  ExpectRight("y=(1-x)^0.9 on [0, 1]", LengthLine("x", "(1-x)^0.9", 0, 1), RootLength(0.9L, 1, 0, 1));
+  ExpectRight("y=abs(x-0.7)^(2/3) on [0, 1]", LengthLine("x", "abs(x-0.7)^(2/3)", 0, 1),
+              RootLength(2 / 3.0L, Real(0.7), 0, 1));
+  const struct {
+    const char* q;
+    const char* c;  // where the slope is infinite
+    float a, b;
+  } cases[] = {
+      {"0.5", "3.25", 1.5f, 3.25f},      {"0.5", "-2.5", -2.5f, 0.5f},
+      {"0.2", "17", 16, 17},             {"0.9", "-40.5", -40.5f, -38},
+      {"(1/3)", "5.1", 4, 6},            {"0.75", "123.4", 122, 125},
+      {"0.05", "2", 1, 3},               {"(2/3)", "1000.25", 999.5f, 1000.25f},
+      {"0.5", "1.0000001", 0, 1},        {"(1/3)", "-0.9999", -0.9999f, 2},
+  };
+  for (const auto& c : cases) {
+    const std::string y = std::string("abs(x-(") + c.c + "))^" + c.q;
+    const std::string q = c.q[0] == '(' ? std::string(c.q + 1, std::strlen(c.q) - 2) : c.q;
+    const size_t slash = q.find('/');
+    const Real power = slash == std::string::npos ? std::stold(q)
+                                                  : std::stold(q.substr(0, slash)) / std::stold(q.substr(slash + 1));
+    ExpectRight("y=" + y + " on [" + FormatSingle(c.a) + ", " + FormatSingle(c.b) + "]",
+                LengthLine("x", y, c.a, c.b), RootLength(power, std::stold(c.c), c.a, c.b));
+  }
+}
+
+// int() steps between the samples: the derivative of int() is 0 where it is flat and says
+// nothing of its steps, so they are not passed over as smooth: the length reads "无法计算",
+// never that of the curve without them (1000, and 1414.214 for the sloping line).
+TEST_F(ArcLengthTable, IntStepsBetweenTheSamplesAreNotPassedOver) {
+  for (const char* y : {"int(1.5*exp(-1000*(x-123.4)^2))", "x+int(1.5*exp(-1000*(x-123.4)^2))"}) {
+    const std::string line = LengthLine("x", y, 0, 1000);
+    EXPECT_NE(line.find("无法计算"), std::string::npos) << y << ": " << line;
+  }
 }
 
 // The drawing of the graph reads the same lengths: a graph from 0 whose slope is infinite there

@@ -8,8 +8,10 @@
 
 #include "common/globals.h"
 #include "common/message_service.h"
+#include "common/number_text.h"
 #include "expr/arc_length.h"
 #include "expr/derivative_text.h"
+#include "expr/interval_evaluation.h"
 
 using namespace curvanta;
 
@@ -143,7 +145,7 @@ TEST(IntegrateExpression, FailedValues) {
   EXPECT_FLOAT_EQ(EvalAt("x^2", 3, 1, &failed), 9.0f);
   EXPECT_FLOAT_EQ(EvalAt("a+1", 3, 2, &failed), 4.0f);
   EXPECT_FALSE(failed);
-  EXPECT_EQ(EvalAt("1/0", 3, 1, &failed), 100000.0f);  // zero divisor replaced outside the calculator
+  EXPECT_DOUBLE_EQ(EvalAt("1/0", 3, 1, &failed), 1 / 0.00001);  // zero divisor replaced outside the calculator
   EXPECT_EQ(EvalAt("x", 3, 0, &failed), 0.0f);
   EXPECT_TRUE(failed);
 }
@@ -210,6 +212,16 @@ TEST(IntegrateExpression, EndsWithAVerticalTangent) {
     return sum * h / 3;
   }();
   const double pi = std::acos(-1.0);
+  // The length of y = u^q over u in [0, b] as that of x = t^(1/q), y = t: a smooth integrand,
+  // taken by composite Simpson in long double.
+  auto powerLength = [](long double q, long double b) {
+    auto g = [q](long double t) { return std::sqrt(1 + std::pow(std::pow(t, 1 / q - 1) / q, 2)); };
+    const int n = 200000;
+    const long double top = std::pow(b, q), h = top / n;
+    long double sum = g(0) + g(top);
+    for (int i = 1; i < n; ++i) sum += g(i * h) * (i % 2 ? 4 : 2);
+    return double(sum * h / 3);
+  };
   struct Case {
     const char* name;
     std::string integrand;
@@ -217,6 +229,14 @@ TEST(IntegrateExpression, EndsWithAVerticalTangent) {
     double exact;
   };
   const Case cases[] = {
+      // Powers near -1 in the slope, away from 0: the panels that take over from the end's law
+      // take their values at abscissae rounded to doubles, which its closer looks must leave room
+      // for.
+      {"y = abs(x-2)^0.05 on [1, 3]", CartesianIntegrand("abs(x-2)^0.05"), 1, 3, 2 * powerLength(0.05L, 1)},
+      {"y = abs(x-0.7)^0.03 on [0, 1]", CartesianIntegrand("abs(x-0.7)^0.03"), 0, 1,
+       powerLength(0.03L, 0.7L) + powerLength(0.03L, 0.3L)},
+      {"y = abs(x-1000.25)^0.05 on [999.5, 1000.25]", CartesianIntegrand("abs(x-1000.25)^0.05"), 999.5f,
+       1000.25f, powerLength(0.05L, 0.75L)},
       {"y = sqr(x) on [0, 1]", CartesianIntegrand("sqr(x)"), 0, 1, sqrtLength},
       {"y = sqr(x) from 1 to 0", CartesianIntegrand("sqr(x)"), 1, 0, -sqrtLength},
       {"half circle y = sqr(1-x^2)", CartesianIntegrand("sqr(1-x^2)"), -1, 1, pi},
@@ -286,4 +306,75 @@ TEST(IntegrateExpression, AStepBesideAPointOfUnboundedGrowthIsCountedOnce) {
     EXPECT_NEAR(integral, c.exact, 2e-8 * c.exact) << c.integrand;
     EXPECT_TRUE(rec.recorder.messages.empty());
   }
+}
+
+// A jump of 2e8 at 1000, inside a panel of [999.9951, 1000.0051], where no panel can be halved
+// further: the panel becomes a step some 1e-10 wide, and where in the step the jump lies decides
+// 1e-2 of an integral of 2e4. The step's fill counts that, and the integral is not settled; a jump
+// of 0.2 is settled, and right.
+TEST(IntegrateExpression, WhereAJumpLiesInItsStepIsCounted) {
+  const double a = 999.9951, b = 1000.0051;
+  for (const double jump : {1e8, 0.1}) {
+    const std::string integrand = "1+" + FormatDouble(jump) + "*(2*int(x-999)-1)";
+    ScopedMessageRecorder rec;
+    bool failed = true, settled = false;
+    const double integral = IntegrateExpression(a, b, kSevenDigitTolerance, integrand, 1, &failed, &settled);
+    const double exact = (1 - jump) * (1000 - a) + (1 + jump) * (b - 1000);
+    EXPECT_FALSE(failed) << integrand;
+    EXPECT_EQ(settled, jump < 1) << integrand << ": " << integral << " for " << exact;
+    if (settled) EXPECT_NEAR(integral, exact, 2e-8 * std::fabs(exact)) << integrand;
+  }
+}
+
+// Integrals over short ranges against closed forms: exp on [1, 1.01], and a turn 2e-4 wide
+// near 123.4 (the length element of y = 5000 (x-c)^2 near its vertex), where the panels narrow
+// to its width.
+TEST(IntegrateExpression, ShortRangesAgainstClosedForms) {
+  const struct {
+    const char* integrand;
+    double a, b;
+    double (*antiderivative)(double);
+  } cases[] = {
+      {"exp(x)", 1, 1.01, [](double x) { return std::exp(x); }},
+      {"sqr(1+100000000*(x-123.4)^2)", 123.39, 123.41,
+       [](double x) {
+         const double u = 1e4 * (x - 123.4);
+         return (u * std::sqrt(1 + u * u) + std::asinh(u)) / 2e4;
+       }},
+  };
+  for (const auto& c : cases) {
+    ScopedMessageRecorder rec;
+    bool failed = true, settled = false;
+    const double integral = IntegrateExpression(c.a, c.b, kSevenDigitTolerance, c.integrand, 1, &failed, &settled);
+    const double exact = c.antiderivative(c.b) - c.antiderivative(c.a);
+    EXPECT_TRUE(settled && !failed) << c.integrand;
+    EXPECT_NEAR(integral, exact, 2e-8 * exact) << c.integrand;
+  }
+}
+
+// The arc length of y = sin(x) on [0, 10] sampled every 0.5, its bounds counted: sqrt(2) E(10,
+// 1/sqrt(2)). Far from the samples' resolution, the polyline falls short of the integral by more
+// than any point between two samples could lift it: the search passes over every stretch from
+// the velocity's boxes, without a box of the points.
+TEST(IntegrateArcLength, TheSearchLooksOnlyForWhatCouldLiftThePolyline) {
+  int pointBoxes = 0, velocityBoxes = 0;
+  MeasuredCurve curve;
+  curve.at = [](double t) -> std::optional<CurvePoint> { return CurvePoint{t, std::sin(t)}; };
+  for (int k = 0; k <= 20; ++k) curve.samples.push_back(0.5 * k);
+  curve.bounds.points = [&](double from, double to) -> std::optional<CurveBox> {
+    ++pointBoxes;
+    return CurveBox{Interval{from, to}, EncloseSine(Interval{from, to})};
+  };
+  curve.bounds.velocity = [&](double from, double to) -> std::optional<CurveBox> {
+    ++velocityBoxes;
+    return CurveBox{Interval{1, 1}, EncloseCosine(Interval{from, to})};
+  };
+  bool failed = true, settled = false;
+  const double length = IntegrateArcLength(0, 10, kSevenDigitTolerance, "sqr(cos(x)^2+1)",
+                                           IntegrandKind::X, curve, &failed, &settled);
+  const double exact = std::sqrt(2.0) * std::ellint_2(1 / std::sqrt(2.0), 10.0);
+  EXPECT_TRUE(settled && !failed);
+  EXPECT_NEAR(length, exact, 2e-8 * exact);
+  EXPECT_EQ(pointBoxes, 0);
+  EXPECT_LE(velocityBoxes, 40);  // twice the stretches: groups, halved
 }

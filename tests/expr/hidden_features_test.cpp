@@ -15,33 +15,33 @@ using namespace curvanta;
 namespace {
 
 // y = 0 but for a spike of height 1 over [3.29, 3.31], a tent peaking at 3.3.
-std::optional<CurvePoint> Spiked(float t) {
-  const double d = std::fabs(double(t) - 3.3);
+std::optional<CurvePoint> Spiked(double t) {
+  const double d = std::fabs(t - 3.3);
   return CurvePoint{t, d < 0.01 ? 1 - d / 0.01 : 0.0};
 }
 
 // A box that holds the spike as a box of interval arithmetic might: [-1, 1] wherever the
 // piece meets the spike (its centre lies on the flat curve), the flat line elsewhere.
-std::optional<CurveBox> SpikeBox(float from, float to) {
-  const bool meets = to > 3.29f && from < 3.31f;
+std::optional<CurveBox> SpikeBox(double from, double to) {
+  const bool meets = to > 3.29 && from < 3.31;
   return CurveBox{Interval{from, to}, meets ? Interval{-1, 1} : Interval{0, 0}};
 }
 
-std::vector<std::optional<CurvePoint>> PointsAt(const std::vector<float>& at) {
+std::vector<std::optional<CurvePoint>> PointsAt(const std::vector<double>& at) {
   std::vector<std::optional<CurvePoint>> points;
-  for (const float t : at) points.push_back(Spiked(t));
+  for (const double t : at) points.push_back(Spiked(t));
   return points;
 }
 
 TEST(FindHiddenFeatures, FindsASpikeBetweenThePoints) {
-  const std::vector<float> at = {0, 2.5f, 5, 7.5f, 10};
+  const std::vector<double> at = {0, 2.5, 5, 7.5, 10};
   const double threshold = 1e-7 * 10;
-  const std::vector<FoundPoint> found = FindHiddenFeatures(at, PointsAt(at), Spiked, SpikeBox, threshold);
+  const std::vector<FoundPoint> found = FindHiddenFeatures(at, PointsAt(at), Spiked, {SpikeBox, {}}, threshold);
   ASSERT_FALSE(found.empty());
   // The polyline through the points found climbs most of the spike (of length 2.0001).
   std::vector<CurvePoint> line = {{0, 0}};
   for (const FoundPoint& p : found) {
-    EXPECT_TRUE(p.at > 2.5f && p.at < 5) << p.at;
+    EXPECT_TRUE(p.at > 2.5 && p.at < 5) << p.at;
     EXPECT_EQ(p.point.y, Spiked(p.at)->y);
     line.push_back(p.point);
   }
@@ -56,35 +56,110 @@ TEST(FindHiddenFeatures, FindsASpikeBetweenThePoints) {
 // the boxes allowed per stretch, and in all; nothing is found on it.
 TEST(FindHiddenFeatures, TheWorkIsBounded) {
   int boxes = 0;
-  const CurveBoxOver wide = [&boxes](float from, float to) -> std::optional<CurveBox> {
+  const CurveBoxOver wide = [&boxes](double from, double to) -> std::optional<CurveBox> {
     ++boxes;
     return CurveBox{Interval{from, to}, Interval{-1, 1}};
   };
-  const CurveAt flat = [](float t) -> std::optional<CurvePoint> { return CurvePoint{t, 0}; };
+  const CurveAt flat = [](double t) -> std::optional<CurvePoint> { return CurvePoint{t, 0}; };
   for (const size_t count : {size_t(3), size_t(20001)}) {
-    std::vector<float> at;
+    std::vector<double> at;
     std::vector<std::optional<CurvePoint>> points;
     for (size_t k = 0; k < count; ++k) {
-      at.push_back(float(k));
+      at.push_back(double(k));
       points.push_back(CurvePoint{double(k), 0});
     }
     boxes = 0;
     bool complete = false;
-    EXPECT_TRUE(FindHiddenFeatures(at, points, flat, wide, 1e-6, &complete).empty());
+    EXPECT_TRUE(FindHiddenFeatures(at, points, flat, {wide, {}}, 1e-6, &complete).empty());
     EXPECT_EQ(boxes, std::min<int>(int(count - 1) * kBoxesPerStretch, kBoxesInAll)) << count;
     // Cut short where the boxes in all ran out before every stretch was searched.
     EXPECT_EQ(complete, count == 3) << count;
   }
 }
 
+// A smooth piece's box stands off its chord in proportion to its width: its halves, whose bound
+// halves with them, are not searched further, and each stretch takes its own box and its two
+// halves' (a line, boxed a quarter of the width above and below).
+TEST(FindHiddenFeatures, SmoothPiecesAreNotSearchedFurther) {
+  int boxes = 0;
+  const CurveBoxOver standingOff = [&boxes](double from, double to) -> std::optional<CurveBox> {
+    ++boxes;
+    const double off = (to - from) / 4;
+    return CurveBox{Interval{from, to}, Interval{from - off, to + off}};
+  };
+  const CurveAt line = [](double t) -> std::optional<CurvePoint> { return CurvePoint{t, t}; };
+  const std::vector<double> at = {0, 1, 2, 3, 4};
+  std::vector<std::optional<CurvePoint>> points;
+  for (const double t : at) points.push_back(line(t));
+  EXPECT_TRUE(FindHiddenFeatures(at, points, line, {standingOff, {}}, 1e-9).empty());
+  EXPECT_EQ(boxes, 4 * 3);
+}
+
 // Stretches whose ends fail, or whose box cannot be had, are passed over.
 TEST(FindHiddenFeatures, PassesOverWhatCannotBeBounded) {
-  const std::vector<float> at = {0, 5, 10};
+  const std::vector<double> at = {0, 5, 10};
   std::vector<std::optional<CurvePoint>> points = PointsAt(at);
   points[0].reset();
-  EXPECT_TRUE(FindHiddenFeatures(at, points, Spiked, SpikeBox, 1e-6).empty());
-  const CurveBoxOver none = [](float, float) -> std::optional<CurveBox> { return std::nullopt; };
-  EXPECT_TRUE(FindHiddenFeatures(at, PointsAt(at), Spiked, none, 1e-6).empty());
+  EXPECT_TRUE(FindHiddenFeatures(at, points, Spiked, {SpikeBox, {}}, 1e-6).empty());
+  const CurveBoxOver none = [](double, double) -> std::optional<CurveBox> { return std::nullopt; };
+  EXPECT_TRUE(FindHiddenFeatures(at, PointsAt(at), Spiked, {none, {}}, 1e-6).empty());
+}
+
+// The velocity's bound against the curve that turns most within its box: straight along one
+// corner of the box for half the width, then along another. Its middle point lengthens the chord
+// by exactly w |u| (1 - cos(theta / 2)) for corners u and v of equal length at angle theta, and
+// the bound, w |u| (1 - cos theta) / 2, lies within twice that.
+TEST(VelocityGainBound, HoldsTheCurveThatTurnsMost) {
+  for (const double slope : {0.01, 0.3, 2.0}) {
+    // Corners (1, -slope) and (1, slope) of the box x in [1, 1], y in [-slope, slope].
+    const CurveBox velocity{Interval{1, 1}, Interval{-slope, slope}};
+    const double w = 0.5, speed = std::hypot(1.0, slope), theta = 2 * std::atan(slope);
+    const double middleGain = w * speed - w;  // the legs w/2 * speed each, the chord w
+    const double bound = VelocityGainBound(velocity, w);
+    EXPECT_GE(bound, middleGain) << slope;
+    EXPECT_LE(bound, 2 * middleGain * (1 + 1e-9)) << slope;
+    EXPECT_NEAR(middleGain, w * speed * (1 - std::cos(theta / 2)), 1e-12);
+  }
+  // A box that holds 0 bounds nothing.
+  EXPECT_EQ(VelocityGainBound(CurveBox{Interval{-1, 1}, Interval{-1, 1}}, 1), INFINITY);
+}
+
+// A smooth curve's stretches are passed over in one group by one box of its velocity; a spike
+// between the points is still found where the velocity's box is wide.
+TEST(FindHiddenFeatures, SmoothStretchesArePassedOverInGroups) {
+  int velocityBoxes = 0, pointBoxes = 0;
+  // y = 0.001 t^2 on [0, 10] at 1000 points, velocity (1, 0.002 t).
+  const CurveAt parabola = [](double t) -> std::optional<CurvePoint> { return CurvePoint{t, 0.001 * t * t}; };
+  const CurveBounds bounds{
+      [&](double from, double to) -> std::optional<CurveBox> {
+        ++pointBoxes;
+        return CurveBox{Interval{from, to}, Interval{0.001 * from * from, 0.001 * to * to}};
+      },
+      [&](double from, double to) -> std::optional<CurveBox> {
+        ++velocityBoxes;
+        return CurveBox{Interval{1, 1}, Interval{0.002 * from, 0.002 * to}};
+      }};
+  std::vector<double> at;
+  std::vector<std::optional<CurvePoint>> points;
+  for (int k = 0; k <= 1000; ++k) {
+    at.push_back(k / 100.0);
+    points.push_back(parabola(at.back()));
+  }
+  bool complete = false;
+  EXPECT_TRUE(FindHiddenFeatures(at, points, parabola, bounds, 1e-5, &complete).empty());
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(velocityBoxes, 1);
+  EXPECT_EQ(pointBoxes, 0);
+
+  // The spike: its velocity's box over any piece that meets it holds slopes of -100 and 100.
+  const std::vector<double> coarse = {0, 2.5, 5, 7.5, 10};
+  const CurveBounds spiked{SpikeBox, [](double from, double to) -> std::optional<CurveBox> {
+                             const bool meets = to > 3.29 && from < 3.31;
+                             return CurveBox{Interval{1, 1}, meets ? Interval{-100, 100} : Interval{0, 0}};
+                           }};
+  const std::vector<FoundPoint> found = FindHiddenFeatures(coarse, PointsAt(coarse), Spiked, spiked, 1e-6);
+  ASSERT_FALSE(found.empty());
+  for (const FoundPoint& p : found) EXPECT_TRUE(p.at > 2.5 && p.at < 5) << p.at;
 }
 
 }  // namespace
