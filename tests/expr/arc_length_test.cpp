@@ -322,7 +322,9 @@ TEST(IntegrateExpression, WhereAJumpLiesInItsStepIsCounted) {
     const double exact = (1 - jump) * (1000 - a) + (1 + jump) * (b - 1000);
     EXPECT_FALSE(failed) << integrand;
     EXPECT_EQ(settled, jump < 1) << integrand << ": " << integral << " for " << exact;
-    if (settled) EXPECT_NEAR(integral, exact, 2e-8 * std::fabs(exact)) << integrand;
+    if (settled) {
+      EXPECT_NEAR(integral, exact, 2e-8 * std::fabs(exact)) << integrand;
+    }
   }
 }
 
