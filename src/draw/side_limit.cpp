@@ -21,6 +21,8 @@ constexpr double kSidesMeet = 0x1p-40;
 // its own value stands.
 constexpr double kAgree = 0x1p-30;
 constexpr int kMaxHalvings = 64;
+// How many changes in a row far below the digits printed settle the values.
+constexpr size_t kTinyChangesThatSettle = 3;
 // Values that grew this many times from the first distance to the last without settling run
 // off towards the point.
 constexpr double kRunsOff = 16;
@@ -67,6 +69,16 @@ std::optional<Extrapolated> ExtrapolatedToThePoint(const std::vector<Walked>& wa
   return best;
 }
 
+// Whether the last `count` changes of the walk are all far below the digits printed.
+bool LastChangesTiny(const std::vector<Walked>& walked, size_t count) {
+  if (walked.size() < count + 1) return false;
+  for (size_t i = walked.size() - count; i < walked.size(); ++i) {
+    const double size = std::max(std::fabs(walked[i].value), std::fabs(walked[i - 1].value));
+    if (!(std::fabs(walked[i].value - walked[i - 1].value) <= kSettled * size)) return false;
+  }
+  return true;
+}
+
 // f at the distances reach, reach / 2, ... from x towards `limit`, as SideLimit describes.
 std::vector<Walked> WalkTowards(const ValueFunction& f, double x, double limit, double reach,
                                 double closest) {
@@ -83,12 +95,9 @@ std::vector<Walked> WalkTowards(const ValueFunction& f, double x, double limit, 
       previousPosition = position;
       if (const std::optional<double> v = f(position))
         walked.push_back(Walked{std::fabs(position - x), *v});
-      // Values that agree to far below the digits printed: no halving more changes them.
-      const size_t n = walked.size();
-      if (n >= 2 && std::fabs(walked[n - 1].value - walked[n - 2].value) <=
-                        kSettled * std::max(std::fabs(walked[n - 1].value),
-                                            std::fabs(walked[n - 2].value)))
-        break;
+      // Values that keep agreeing to far below the digits printed: no halving more changes
+      // them. (Two scattered values may agree by chance, three changes in a row do not.)
+      if (LastChangesTiny(walked, kTinyChangesThatSettle)) break;
     }
     if (nearestReached || closestReached) break;
   }
@@ -114,8 +123,7 @@ SideLimit ApproachFromOneSide(const ValueFunction& f, double x, double limit, do
   }
   const double first = walked.size() >= 2 ? change(1) : 0;
   const double smallest = last >= 1 ? change(last) : 0;
-  const bool agreed = last + 1 == walked.size() && last >= 1 &&
-                      smallest <= kSettled * std::fabs(walked[last].value);
+  const bool agreed = LastChangesTiny(walked, kTinyChangesThatSettle);
   if (last == 0 || !(agreed || smallest <= first / 2)) {
     side.runsOff = std::fabs(walked.back().value) > kRunsOff * std::fabs(walked.front().value);
     return side;
@@ -125,12 +133,10 @@ SideLimit ApproachFromOneSide(const ValueFunction& f, double x, double limit, do
   // the smallest change and the one after it (two scattered values may agree by chance).
   double ratio = last >= 2 && change(last - 1) > 0 ? smallest / change(last - 1) : 0.5;
   ratio = std::min(ratio, 0.9);
-  const double remaining =
-      last >= 1 ? walked[last].distance / (walked[last - 1].distance - walked[last].distance) : 0;
   const double scatter = last + 1 < walked.size() ? std::max(smallest, change(last + 1)) : smallest;
   side.settled = true;
   side.value = walked[last].value;
-  side.uncertainty = std::max(smallest / (1 - ratio), smallest * remaining) + scatter;
+  side.uncertainty = smallest / (1 - ratio) + scatter;
   // Where the scatter stops the values short of the digits printed (a hole of cancelling
   // terms), their extrapolation to the point does better.
   const std::vector<Walked> converging(walked.begin(), walked.begin() + std::ptrdiff_t(last) + 1);
@@ -143,8 +149,8 @@ SideLimit ApproachFromOneSide(const ValueFunction& f, double x, double limit, do
 }
 
 double BothSides::Uncertainty() const {
-  return std::max(below.uncertainty, above.uncertainty) +
-         std::fabs(below.value - above.value) / 2;
+  // Each side's value lies within its uncertainty of the limit, and so does their mean.
+  return std::max(below.uncertainty, above.uncertainty);
 }
 
 BothSides ApproachFromBothSides(const ValueFunction& f, double x, double lo, double hi,
@@ -236,7 +242,7 @@ AtPosition ExamineAt(const ValueFunction& f, double x, double lo, double hi, dou
   const ValueAtPoint there = TheValueThere(at, sides);
   out.kind = AtPosition::Kind::Value;
   out.value = there.value;
-  out.uncertainty = there.uncertainty + (there.fromTheSides ? 0 : spread);
+  out.uncertainty = there.uncertainty;
   return out;
 }
 

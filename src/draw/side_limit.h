@@ -39,7 +39,7 @@ struct BothSides {
   SideLimit below, above;
   bool Settled() const { return below.settled && above.settled; }
   double Value() const { return (below.value + above.value) / 2; }
-  // How far the mean may lie from the limit: the larger side's uncertainty and half the gap.
+  // How far the mean may lie from the limit: the larger side's uncertainty.
   double Uncertainty() const;
 };
 BothSides ApproachFromBothSides(const ValueFunction& f, double x, double lo, double hi,

@@ -18,10 +18,6 @@ namespace {
 // How narrow a zero's bracket becomes, as a part of the samples' range: a turn is then known
 // to far more than the digits printed, and one that near 0 prints as 0.
 constexpr double kResolution = 0x1p-64;
-// How many times a bracket is narrowed to one side of a stretch where the derivative is within
-// its rounding of 0 (the signs beside it agree, so the change lies farther out) before the turn
-// is left undecided.
-constexpr int kMostRounds = 8;
 // Bounds on the function over a turn's stretch fix its value where they are at most this part
 // of the function's size about the turn; wider ones (a jump inside) leave it to the sides.
 constexpr double kNarrowBounds = 0x1p-30;
@@ -150,41 +146,34 @@ class TurnFinder {
   }
 
   // Where in the bracket the derivative's sign changes: the stretch between the nearest
-  // positions whose signs are fixed, and the best position inside it. Nothing where the
-  // derivative fails inside or the work runs out; a bracket still `bracket` after the rounds
-  // where the stretch could not be placed.
+  // positions whose signs are fixed on either side of where its values change sign, and that
+  // position. Nothing where the derivative fails inside or the work runs out. Not placed where
+  // the signs fixed beside that position are not the bracket's (the values changed sign in
+  // noise away from the zero): somewhere in the bracket, but not known where.
   struct Stretch {
     double lo = 0, hi = 0, at = 0;
     bool placed = false;
     // The positions looked at before each end, whose signs were not fixed (`at` itself where
     // the first looked at was).
-    std::optional<double> unfixedBelow, unfixedAbove;
+    double unfixedBelow = 0, unfixedAbove = 0;
   };
-  std::optional<Stretch> LocateChange(SignBracket bracket) {
-    const DerivativeValue value = [this](double x) { return Value(x); };
+  std::optional<Stretch> LocateChange(const SignBracket& bracket) {
     const DerivativeBounds bounds = [this](double x) { return Bounds(x); };
     const double resolution = kResolution * width_;
-    for (int round = 0; round < kMostRounds; ++round) {
-      const RefinedZero zero = RefineZero(value, bracket.lo, bracket.hi, resolution);
-      if (zero.failed || f_.RanOutOfWork()) return std::nullopt;
-      // The values near the zero are rounding: the nearest positions beyond their bracket whose
-      // signs the bounds fix, on either side, bound it (far out where the derivative is within
-      // its rounding of 0 over a stretch, as about a hole).
-      const double m = zero.estimate;
-      const double first = std::max({resolution, 4 * Ulp(m), zero.hi - zero.lo});
-      const FixedSide below = FirstFixedSign(bounds, m, bracket.lo, first);
-      const FixedSide above = FirstFixedSign(bounds, m, bracket.hi, first);
-      if (below.sign == 0 || above.sign == 0) return std::nullopt;
-      if (below.sign == bracket.signLo && above.sign == bracket.signHi)
-        return Stretch{below.at, above.at, m, true, below.unfixedAt, above.unfixedAt};
-      // Both signs beside it are one end's: the change lies beyond them, towards the other end.
-      if (below.sign == bracket.signHi) {
-        bracket.hi = below.at;
-      } else {
-        bracket.lo = above.at;
-      }
-    }
-    return Stretch{bracket.lo, bracket.hi, (bracket.lo + bracket.hi) / 2, false, {}, {}};
+    const RefinedZero zero =
+        RefineZero([this](double x) { return Value(x); }, bracket.lo, bracket.hi, resolution);
+    if (zero.failed || f_.RanOutOfWork()) return std::nullopt;
+    // The values near the zero are rounding: the nearest positions on either side whose signs
+    // the bounds fix bound it (far out where the derivative is within its rounding of 0 over a
+    // stretch, as about a hole).
+    const double m = zero.estimate;
+    const double first = std::max(resolution, 4 * Ulp(m));
+    const FixedSide below = FirstFixedSign(bounds, m, bracket.lo, first);
+    const FixedSide above = FirstFixedSign(bounds, m, bracket.hi, first);
+    if (below.sign == 0 || above.sign == 0) return std::nullopt;
+    const bool placed = below.sign == bracket.signLo && above.sign == bracket.signHi;
+    if (!placed) return Stretch{bracket.lo, bracket.hi, m, false, m, m};
+    return Stretch{below.at, above.at, m, true, below.unfixedAt, above.unfixedAt};
   }
 
   // The turn in a bracket of fixed opposite signs: nothing where the function breaks there (a
@@ -213,7 +202,6 @@ class TurnFinder {
   // (about a hole) give exact zeros too, with bounds as wide as their noise: the turn is then
   // known to the stretch alone.
   std::optional<ReportedNumber> MiddleOfFlat(const Stretch& stretch) {
-    if (!stretch.unfixedBelow || !stretch.unfixedAbove) return std::nullopt;
     const std::optional<double> at = Value(stretch.at);
     if (!at || *at != 0) return std::nullopt;
     const std::optional<Interval> atBounds = Bounds(stretch.at);
@@ -227,12 +215,11 @@ class TurnFinder {
       return std::max(kResolution * width_, kEdgeResolution * std::fabs(x));
     };
     const SignEdge below =
-        EdgeOfFixedSign(bounds, *stretch.unfixedBelow, stretch.lo, resolution(stretch.lo));
+        EdgeOfFixedSign(bounds, stretch.unfixedBelow, stretch.lo, resolution(stretch.lo));
     const SignEdge above =
-        EdgeOfFixedSign(bounds, *stretch.unfixedAbove, stretch.hi, resolution(stretch.hi));
+        EdgeOfFixedSign(bounds, stretch.unfixedAbove, stretch.hi, resolution(stretch.hi));
     const double middle = below.at + (above.at - below.at) / 2;
-    return ReportedNumber::Within(middle, (below.uncertainty + above.uncertainty) / 2 +
-                                              Ulp(below.at) + Ulp(above.at));
+    return ReportedNumber::Within(middle, (below.uncertainty + above.uncertainty) / 2);
   }
 
   // The function's value at the turn: its value there within its bounds over the turn's

@@ -19,6 +19,7 @@
 #include "graph/graph_item.h"
 #include "support/analysed_function.h"
 #include "support/plane_drawing_test.h"
+#include "support/report_lines.h"
 
 using namespace curvanta;
 
@@ -32,16 +33,6 @@ const std::string E = "\r\n";
 std::string T(Real v) { return FormatSevenDigits(double(v)); }
 
 std::string At(Real x, Real y) { return "x=" + T(x) + ", y=" + T(y); }
-
-// The text after `lead` on each report line that has it.
-std::vector<std::string> Listed(const std::string& text, const std::string& lead) {
-  std::vector<std::string> found;
-  for (size_t pos = text.find(lead); pos != std::string::npos; pos = text.find(lead, pos + 1)) {
-    const size_t start = pos + lead.size();
-    found.push_back(text.substr(start, text.find("\r\n", start) - start));
-  }
-  return found;
-}
 
 class RealLineAnalysis : public PlaneDrawingTest {
  protected:
@@ -102,9 +93,9 @@ TEST_F(RealLineAnalysis, TurningPointsAreTheTruthCorrectlyRounded) {
       SCOPED_TRACE(std::string(r.y) + " at " + std::to_string(segments) + " segments");
       auto item = TurningPointsFunction(r.y, r.lo, r.hi, segments);
       const std::string text = Report(*item);
-      EXPECT_EQ(Listed(text, "极大值： "), r.maxima) << text;
-      EXPECT_EQ(Listed(text, "极小值： "), r.minima) << text;
-      EXPECT_EQ(Listed(text, "拐点： "), r.inflections) << text;
+      EXPECT_EQ(TextsAfter(text, "极大值： "), r.maxima) << text;
+      EXPECT_EQ(TextsAfter(text, "极小值： "), r.minima) << text;
+      EXPECT_EQ(TextsAfter(text, "拐点： "), r.inflections) << text;
       EXPECT_EQ(text.find("无法判定"), std::string::npos) << text;
     }
   }
@@ -117,9 +108,9 @@ TEST_F(RealLineAnalysis, TurnsAtHolesDoNotDependOnTheSegments) {
     SCOPED_TRACE(segments);
     auto hump = TurningPointsFunction("(cos(x)-1)^2/x^4", -1, 1, segments);
     const std::string humpText = Report(*hump);
-    EXPECT_EQ(Listed(humpText, "极大值： "), std::vector<std::string>{At(0, 0.25L)}) << humpText;
+    EXPECT_EQ(TextsAfter(humpText, "极大值： "), std::vector<std::string>{At(0, 0.25L)}) << humpText;
     auto odd = TurningPointsFunction("(1-cos(x))/x", -10, 10, segments);
-    const std::vector<std::string> inflections = Listed(Report(*odd), "拐点： ");
+    const std::vector<std::string> inflections = TextsAfter(Report(*odd), "拐点： ");
     EXPECT_NE(std::find(inflections.begin(), inflections.end(), At(0, 0)), inflections.end());
   }
 }
@@ -138,7 +129,7 @@ TEST_F(RealLineAnalysis, SemicirclesAtEveryCountOfSegments) {
       auto item = TurningPointsFunction(y, float(-r), float(r), n);
       item->ShowGuai = false;
       const std::string text = Report(*item);
-      ASSERT_EQ(Listed(text, "极大值： "), std::vector<std::string>{At(0, r)}) << text;
+      ASSERT_EQ(TextsAfter(text, "极大值： "), std::vector<std::string>{At(0, r)}) << text;
     }
   }
 }

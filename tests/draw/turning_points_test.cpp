@@ -18,20 +18,11 @@
 #include "graph/graph_item.h"
 #include "support/analysed_function.h"
 #include "support/plane_drawing_test.h"
+#include "support/report_lines.h"
 
 using namespace curvanta;
 
 namespace {
-
-// The "x=..., y=..." of each report line that begins with `lead`.
-std::vector<std::string> Listed(const std::string& text, const std::string& lead) {
-  std::vector<std::string> found;
-  for (size_t pos = text.find(lead); pos != std::string::npos; pos = text.find(lead, pos + 1)) {
-    const size_t start = pos + lead.size();
-    found.push_back(text.substr(start, text.find("\r\n", start) - start));
-  }
-  return found;
-}
 
 struct Row {
   const char* y;
@@ -61,9 +52,9 @@ class TurningPointsTest : public PlaneDrawingTest {
         SCOPED_TRACE(std::string("y=") + r.y + ", " + std::to_string(segments) + " segments");
         messages.recorder.messages.clear();
         const std::string text = Report(r.y, r.lo, r.hi, segments);
-        EXPECT_EQ(Listed(text, "极大值： "), r.maxima) << text;
-        EXPECT_EQ(Listed(text, "极小值： "), r.minima) << text;
-        EXPECT_EQ(Listed(text, "拐点： "), r.inflections) << text;
+        EXPECT_EQ(TextsAfter(text, "极大值： "), r.maxima) << text;
+        EXPECT_EQ(TextsAfter(text, "极小值： "), r.minima) << text;
+        EXPECT_EQ(TextsAfter(text, "拐点： "), r.inflections) << text;
         EXPECT_TRUE(messages.recorder.messages.empty());
       }
     }

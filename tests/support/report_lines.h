@@ -9,6 +9,16 @@
 
 #include "common/number_text.h"
 
+// The text after `lead` on each report line that has it, up to the line's end.
+inline std::vector<std::string> TextsAfter(const std::string& text, const std::string& lead) {
+  std::vector<std::string> found;
+  for (size_t pos = text.find(lead); pos != std::string::npos; pos = text.find(lead, pos + 1)) {
+    const size_t start = pos + lead.size();
+    found.push_back(text.substr(start, text.find("\r\n", start) - start));
+  }
+  return found;
+}
+
 // The numbers of the report lines that contain `lead`: each value after "=" (pairs
 // "x=..., y=..."), or the one number after the lead.
 inline std::vector<std::vector<double>> Lines(const std::string& text, const std::string& lead) {
