@@ -99,8 +99,7 @@ RefinedZero RefineZero(const DerivativeValue& g, double lo, double hi, double re
         boost::math::tools::toms748_solve(value, lo, hi, atLo, atHi, narrowEnough, steps);
     out.lo = narrowed.first;
     out.hi = narrowed.second;
-    const double nearLo = std::fabs(value(out.lo)), nearHi = std::fabs(value(out.hi));
-    out.estimate = nearHi < nearLo ? out.hi : out.lo;
+    out.estimate = out.lo + (out.hi - out.lo) / 2;
   } catch (const FailedValue&) {
     out.failed = true;
   } catch (const std::exception&) {

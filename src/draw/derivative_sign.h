@@ -46,8 +46,8 @@ struct SignBracket {
 };
 
 // Where the derivative's values change sign between lo and hi, refined in double by TOMS 748
-// until their bracket is `resolution` or a few doubles wide: the narrowed bracket and the end
-// where the value is smaller. The values near a zero are rounding, with no sign to trust there:
+// until their bracket is `resolution` or a few doubles wide: the narrowed bracket and its
+// middle. The values near a zero are rounding, with no sign to trust there:
 // bounds beside the estimate tell where the signs are fixed (FirstFixedSign). Where the values
 // at lo and hi do not change sign, the bracket is the one given; `failed` where a value failed.
 struct RefinedZero {

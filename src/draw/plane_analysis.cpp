@@ -133,9 +133,7 @@ class Analysis {
   }
 
   std::vector<TurningPoint> Turns(PlaneFn derivative, const std::vector<PlanePoint>& samples) {
-    // A point within a millionth of the box's width of the one listed before is the same.
-    const double sameWithin = 1e-6 * (double(o_.boxMaxX) - double(o_.boxMinX));
-    return FindTurningPoints(f_, derivative, samples, o_.boxMinX, o_.boxMaxX, sameWithin);
+    return FindTurningPoints(f_, derivative, samples, o_.boxMinX, o_.boxMaxX);
   }
 
   // A maximum where the first derivative goes from positive to negative, a minimum from
@@ -341,12 +339,10 @@ class Analysis {
   }
 
   // The second derivative d²y/dx² at a position: Dq/dx for a parametric curve, D2z/dx for an
-  // explicit one (its sides' value at a hole); 0 where its bounds hold 0 (a second derivative
-  // within its rounding of 0, as an identity's).
+  // explicit one (its sides' value at a hole).
   std::optional<Bounded> CurvatureAt(double p, const Bounded& dx) {
     const std::optional<Bounded> d2 = Value(parametric_ ? PlaneFn::Dq : PlaneFn::D2z, p);
     if (!d2) return std::nullopt;
-    if (d2->HoldsZero()) return Exactly(0);
     return Quotient(*d2, dx);
   }
 
@@ -361,6 +357,7 @@ class Analysis {
       if (!dx || dx->HoldsZero()) continue;
       std::optional<Bounded> c = CurvatureAt(p, *dx);
       if (!c) continue;
+      // 0 to its bounds (a second derivative within its rounding of 0, as an identity's).
       if (c->HoldsZero()) c = Exactly(0.0001);
       const Bounded& s = *t->slope;
       const std::optional<Bounded> s2 = Product(s, s);

@@ -273,12 +273,10 @@ class TurnFinder {
 
 std::vector<TurningPoint> FindTurningPoints(PlaneAnalysisFunctions& functions, PlaneFn derivative,
                                             const std::vector<PlanePoint>& samples,
-                                            float axisMin, float axisMax, double sameWithin) {
+                                            float axisMin, float axisMax) {
   std::vector<TurningPoint> found;
-  TurnFinder(functions, derivative, samples).Find(axisMin, axisMax, [&](const TurningPoint& turn) {
-    if (!found.empty() && std::fabs(turn.x.value - found.back().x.value) <= sameWithin) return;
-    found.push_back(turn);
-  });
+  TurnFinder(functions, derivative, samples)
+      .Find(axisMin, axisMax, [&found](const TurningPoint& turn) { found.push_back(turn); });
   return found;
 }
 

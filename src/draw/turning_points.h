@@ -30,11 +30,11 @@ struct TurningPoint {
 // (a flat bottom), the run's middle stands for it. The function must close on one value there
 // (a pole or a jump is no turning point); its value is bounded over the point's stretch, or
 // taken from what its sides close on (a removable hole). Nothing is evaluated outside the
-// samples' range. A point within `sameWithin` of the one listed before it is that point (a
-// zero found from both sides of a sample). Once the functions' work runs out, only the points
+// samples' range. Crossings that meet in one bracket (a zero on a sample, crossed from both
+// segments beside it) give one point. Once the functions' work runs out, only the points
 // examined whole are given.
 std::vector<TurningPoint> FindTurningPoints(PlaneAnalysisFunctions& functions, PlaneFn derivative,
                                             const std::vector<PlanePoint>& samples,
-                                            float axisMin, float axisMax, double sameWithin);
+                                            float axisMin, float axisMax);
 
 }  // namespace curvanta

@@ -59,8 +59,8 @@ inline float StepSize(float lo, float hi, int64_t n) {
 
 // The samples of a range from `start` to `end` cut into `steps` segments: sample i is
 // start + i * step, the step a float and the sum computed in double and rounded once, except
-// that the last sample is `end` itself and a sample that rounding would put past an end is
-// that end (a float step times n can overshoot: 2.0000002 for [-2, 2] in 1,000 segments).
+// that the last sample is `end` itself (a float step times n can overshoot: 2.0000002 for
+// [-2, 2] in 1,000 segments; the samples before stay a step short of the end).
 struct SampleSpacing {
   float start = 0, end = 0, step = 0;
   int64_t steps = 1;
@@ -71,11 +71,8 @@ struct SampleSpacing {
 
   float At(int64_t i) const {
     if (i >= steps) return end;
-    const float v = static_cast<float>(static_cast<double>(step) * static_cast<double>(i) +
-                                       static_cast<double>(start));
-    const float lo = start < end ? start : end, hi = start < end ? end : start;
-    // A value that is not a number passes, for the caller's check of every sample.
-    return v < lo ? lo : v > hi ? hi : v;
+    return static_cast<float>(static_cast<double>(step) * static_cast<double>(i) +
+                              static_cast<double>(start));
   }
 };
 

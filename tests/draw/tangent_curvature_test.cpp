@@ -140,6 +140,18 @@ TEST_F(TangentCurvatureTest, CirclesAboutTheOrigin) {
   }
 }
 
+// A parametric vertical line whose x(u) = (u+1)^2-u^2-2*u is 1 in exact arithmetic: its
+// derivative comes out as rounding noise, which is no slope: the tangent reads "∞" and the
+// normal "0" wherever it is taken, and no curvature circle is drawn.
+TEST_F(TangentCurvatureTest, ADirectionWhoseXIsNoiseIsVertical) {
+  const std::string text = Report("u", -1, 1, {0.1f, 0.3f, 0.7f}, FormKind::Parametric,
+                                  CoordKind::Plane, "(u+1)^2-u^2-2*u");
+  EXPECT_EQ(text, "函数 y=u" + E + "  切线：" + E + "      斜率： ∞" + E + "      斜率： ∞" + E +
+                      "      斜率： ∞" + E + E + "  法线：" + E + "      斜率： 0" + E +
+                      "      斜率： 0" + E + "      斜率： 0" + E + E + "    曲率圆：" + E);
+  EXPECT_EQ(lines, 6);
+}
+
 // The cardioid r = 1 + cos(a): the slope of the direction (r' cos a - r sin a, r' sin a +
 // r cos a) with r' = -sin a, combined in double from the engine's double values.
 TEST_F(TangentCurvatureTest, PolarSlopesInDouble) {
