@@ -140,12 +140,12 @@ TEST_F(TangentCurvatureTest, CirclesAboutTheOrigin) {
   }
 }
 
-// A parametric vertical line whose x(u) = (u+1)^2-u^2-2*u is 1 in exact arithmetic: its
+// A parametric vertical line whose x(u) = sqr(u^2+1)^2-u^2 is 1 in exact arithmetic: its
 // derivative comes out as rounding noise, which is no slope: the tangent reads "∞" and the
 // normal "0" wherever it is taken, and no curvature circle is drawn.
 TEST_F(TangentCurvatureTest, ADirectionWhoseXIsNoiseIsVertical) {
   const std::string text = Report("u", -1, 1, {0.1f, 0.3f, 0.7f}, FormKind::Parametric,
-                                  CoordKind::Plane, "(u+1)^2-u^2-2*u");
+                                  CoordKind::Plane, "sqr(u^2+1)^2-u^2");
   EXPECT_EQ(text, "函数 y=u" + E + "  切线：" + E + "      斜率： ∞" + E + "      斜率： ∞" + E +
                       "      斜率： ∞" + E + E + "  法线：" + E + "      斜率： 0" + E +
                       "      斜率： 0" + E + "      斜率： 0" + E + E + "    曲率圆：" + E);
