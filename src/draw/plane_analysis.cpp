@@ -5,9 +5,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "draw/bounded_number.h"
 #include "draw/side_limit.h"
 #include "draw/turning_points.h"
-#include "expr/function_table.h"
 #include "graph/graph_item.h"
 
 namespace curvanta {
@@ -18,8 +18,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The slope a horizontal tangent's normal is taken at: -1/0.0000001.
 constexpr float kFlatSlope = 0.0000001f;
-
-bool Finite(double v) { return std::isfinite(v); }
 
 PlaneDrawOp LineOp(double x1, double y1, double x2, double y2, const LineLook& look) {
   PlaneDrawOp op;
@@ -48,38 +46,6 @@ PlaneDrawOp MarkerOp(double x, double y, const MarkerLook& look) {
 // value can be had there: far enough out that a hole's cancelling terms (whose scatter grows
 // towards it) are first seen to converge.
 double PositionReach(double p) { return std::ldexp(std::fmax(1.0, std::fabs(p)), -5); }
-
-// A number with bounds, as the analysis combines them.
-struct Bounded {
-  double value = 0;
-  Interval bounds;
-  ReportedNumber Reported() const { return ReportedNumber::In(value, bounds); }
-  bool HoldsZero() const { return bounds.lo <= 0 && bounds.hi >= 0; }
-};
-
-Bounded Exactly(double v) { return Bounded{v, Interval{v, v}}; }
-
-// The value of a combination of bounded numbers, with the combination's bounds; nothing where
-// these cannot be had or the value is not finite.
-std::optional<Bounded> Combined(double value, const std::optional<Interval>& bounds) {
-  if (!bounds || !Finite(value)) return std::nullopt;
-  return Bounded{value, Interval{std::fmin(bounds->lo, value), std::fmax(bounds->hi, value)}};
-}
-std::optional<Bounded> Sum(const Bounded& a, const Bounded& b) {
-  return Combined(a.value + b.value, EncloseSum(a.bounds, b.bounds));
-}
-std::optional<Bounded> Difference(const Bounded& a, const Bounded& b) {
-  return Combined(a.value - b.value, EncloseDifference(a.bounds, b.bounds));
-}
-std::optional<Bounded> Product(const Bounded& a, const Bounded& b) {
-  return Combined(a.value * b.value, EncloseProduct(a.bounds, b.bounds));
-}
-std::optional<Bounded> Quotient(const Bounded& a, const Bounded& b) {
-  return Combined(a.value / b.value, EncloseQuotient(a.bounds, b.bounds));
-}
-std::optional<Bounded> Applied(Function f, double (*exact)(double), const Bounded& a) {
-  return Combined(exact(a.value), EncloseFunction(f, a.bounds, false));
-}
 
 class Analysis {
  public:
