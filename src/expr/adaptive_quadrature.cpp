@@ -68,9 +68,7 @@ bool IntegrateEnds(const Integrand& f, Piece& piece, Ends& ends) {
 // The panels of a piece between its end pieces, halved worst first.
 class PanelSet {
  public:
-  explicit PanelSet(double total, double error) : total_(total), error_(error) {
-    panels_.reserve(2 * kMostPanels);
-  }
+  explicit PanelSet(double total, double error) : total_(total), error_(error) {}
 
   bool Add(const KronrodPanel& panel) {
     if (panel.failed) return false;
