@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <queue>
 #include <vector>
 
 #include "expr/singular_end.h"
@@ -72,41 +73,27 @@ class PanelSet {
   bool Add(const KronrodPanel& panel) {
     if (panel.failed) return false;
     panels_.push_back(panel);
-    worst_.push_back(panels_.size() - 1);
-    std::push_heap(worst_.begin(), worst_.end(), LargerError{&panels_});
+    worst_.push(panels_.size() - 1);
     total_ += panel.kronrod;
     error_ += panel.error;
+    ++live_;
     return true;
   }
   // Takes the worst panel out of the sums and gives it.
   KronrodPanel TakeWorst() {
-    std::pop_heap(worst_.begin(), worst_.end(), LargerError{&panels_});
-    const size_t index = worst_.back();
-    worst_.pop_back();
+    const size_t index = worst_.top();
+    worst_.pop();
     const KronrodPanel parent = panels_[index];
     total_ -= parent.kronrod;
     error_ -= parent.error;
     panels_[index].kronrod = panels_[index].error = 0;  // stays in the list, counted no more
+    --live_;
     return parent;
   }
-  const KronrodPanel& Worst() const { return panels_[worst_.front()]; }
-  // Takes the end values of the worst panel (its error only grows: it stays the worst).
-  bool CheckWorstEnds(const Integrand& f) { return CheckEndsOf(f, worst_.front()); }
-  // Takes the end values of every live panel that has none yet, and orders them anew; `taken`
-  // tells whether there was any. False where a value failed.
-  bool CheckLiveEnds(const Integrand& f, bool& taken) {
-    taken = false;
-    for (const size_t index : worst_) {
-      if (panels_[index].endsChecked) continue;
-      if (!CheckEndsOf(f, index)) return false;
-      taken = true;
-    }
-    if (taken) std::make_heap(worst_.begin(), worst_.end(), LargerError{&panels_});
-    return true;
-  }
+  const KronrodPanel& Worst() const { return panels_[worst_.top()]; }
   double Total() const { return total_; }
   double Error() const { return error_; }
-  size_t Live() const { return worst_.size(); }
+  size_t Live() const { return live_; }
   // The running sums lose a little to every subtraction: the sums afresh.
   void SumAfresh(double& total, double& error) const {
     for (const KronrodPanel& panel : panels_) {
@@ -120,27 +107,13 @@ class PanelSet {
     const std::vector<KronrodPanel>* panels;
     bool operator()(size_t a, size_t b) const { return (*panels)[a].error < (*panels)[b].error; }
   };
-  bool CheckEndsOf(const Integrand& f, size_t index) {
-    const double before = panels_[index].error;
-    if (!CheckEnds(f, panels_[index])) return false;
-    error_ += panels_[index].error - before;
-    return true;
-  }
   std::vector<KronrodPanel> panels_;
-  std::vector<size_t> worst_;  // the live panels, a heap on their errors
+  std::priority_queue<size_t, std::vector<size_t>, LargerError> worst_{LargerError{&panels_}};
   double total_, error_;
+  size_t live_ = 0;
 };
 
-// Halves the worst panel; false where a value failed.
-bool HalveWorst(const Integrand& f, PanelSet& panels) {
-  const KronrodPanel parent = panels.TakeWorst();
-  const double middle = (parent.from + parent.to) / 2;
-  return panels.Add(EvaluateNodes(f, parent.from, middle)) && panels.Add(EvaluateNodes(f, middle, parent.to));
-}
-
-// One piece [lo, hi], lo < hi: the power-law pieces at its ends, then the panels. The panels'
-// end values are taken once the errors of their nodes are within the tolerance, by those still
-// live: the worst is halved until they are all within it together.
+// One piece [lo, hi], lo < hi: the power-law pieces at its ends, then the panels.
 Piece IntegratePiece(const Integrand& f, double lo, double hi, double tolerance) {
   Piece piece;
   piece.lo = lo;
@@ -153,27 +126,22 @@ Piece IntegratePiece(const Integrand& f, double lo, double hi, double tolerance)
   for (int i = 0; i < kFirstPanels; ++i) {
     const double from = ends.innerLo + width * i / kFirstPanels;
     const double to = i + 1 == kFirstPanels ? ends.innerHi : ends.innerLo + width * (i + 1) / kFirstPanels;
-    if (!panels.Add(EvaluateNodes(f, from, to))) {
+    if (!panels.Add(EvaluatePanel(f, from, to))) {
       piece.anyValueFailed = true;
       return piece;
     }
   }
-  for (bool taken = true; taken;) {
-    while (!(panels.Error() <= tolerance * std::fabs(panels.Total()))) {
-      if (panels.Live() + 1 > kMostPanels || !std::isfinite(panels.Total())) return piece;
-      // No panel can make up for ends that are not known well enough.
-      if (!(ends.error <= tolerance * std::fabs(panels.Total()))) return piece;
-      if (TooNarrow(panels.Worst()) && panels.Worst().endsChecked) {
-        piece.unresolved = panels.Worst();
-        return piece;
-      }
-      const bool ok = TooNarrow(panels.Worst()) ? panels.CheckWorstEnds(f) : HalveWorst(f, panels);
-      if (!ok) {
-        piece.anyValueFailed = true;
-        return piece;
-      }
+  while (!(panels.Error() <= tolerance * std::fabs(panels.Total()))) {
+    if (panels.Live() + 1 > kMostPanels || !std::isfinite(panels.Total())) return piece;
+    // No panel can make up for ends that are not known well enough.
+    if (!(ends.error <= tolerance * std::fabs(panels.Total()))) return piece;
+    if (TooNarrow(panels.Worst())) {
+      piece.unresolved = panels.Worst();
+      return piece;
     }
-    if (!panels.CheckLiveEnds(f, taken)) {
+    const KronrodPanel parent = panels.TakeWorst();
+    const double middle = (parent.from + parent.to) / 2;
+    if (!panels.Add(EvaluatePanel(f, parent.from, middle)) || !panels.Add(EvaluatePanel(f, middle, parent.to))) {
       piece.anyValueFailed = true;
       return piece;
     }

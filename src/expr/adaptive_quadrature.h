@@ -14,9 +14,8 @@ struct AdaptiveIntegral {
 };
 
 // The range (after the power-law pieces at its ends, see ExamineEnd) is cut into 32 equal
-// panels; the panel with the largest error is halved until the errors add up to no more than `tolerance` times the
-// integral, at most 2000 panels; the values just inside the ends of the panels (see
-// EvaluatePanel) are taken for those left once that holds without them, until it holds with. A panel that would have to be halved
+// panels; the panel with the largest error is halved until the errors add up to no more than
+// `tolerance` times the integral, at most 2000 panels. A panel that would have to be halved
 // below 1024 doubles holds a jump or a point of unbounded growth: the piece is split there, the
 // panel becoming a step between two pieces that end at its sides, and each piece is integrated
 // again (at most 24 such steps). The step is filled from its sides (see AcrossTheStep), and what

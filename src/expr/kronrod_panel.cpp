@@ -2,7 +2,6 @@
 // estimate from the highest Legendre coefficients of the polynomial through its values.
 #include "expr/kronrod_panel.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -59,7 +58,7 @@ double Legendre(int n, double t) {
 }
 
 // Where the end values are taken, on [-1, 1]: each check on either side.
-static_assert(kEndPoints == 2 * int(kEndChecks.size()));
+constexpr int kEndPoints = 2 * int(kEndChecks.size());
 constexpr double EndPoint(int k) { return (k % 2 == 0 ? -1 : 1) * kEndChecks[size_t(k / 2)]; }
 
 // The polynomial through values at the nodes: the rows that give its highest Legendre
@@ -129,7 +128,7 @@ double TailBound(const Interpolation& poly, const std::array<double, kNodes>& va
   for (int i = 0; i < kTailCoefficients; ++i) {
     double coefficient = 0;
     for (int j = 0; j < kNodes; ++j) coefficient += poly.tail[i][j] * value[j];
-    most = std::max(most, kTailFactor * std::fabs(coefficient));
+    most = std::fmax(most, kTailFactor * std::fabs(coefficient));
   }
   return most;
 }
@@ -137,12 +136,6 @@ double TailBound(const Interpolation& poly, const std::array<double, kNodes>& va
 }  // namespace
 
 KronrodPanel EvaluatePanel(const Integrand& f, double from, double to) {
-  KronrodPanel panel = EvaluateNodes(f, from, to);
-  if (!panel.failed && !CheckEnds(f, panel)) panel.failed = true;
-  return panel;
-}
-
-KronrodPanel EvaluateNodes(const Integrand& f, double from, double to) {
   KronrodPanel panel;
   panel.from = from;
   panel.to = to;
@@ -161,29 +154,26 @@ KronrodPanel EvaluateNodes(const Integrand& f, double from, double to) {
   double kronrod = 0;
   for (int j = 0; j < kNodes; ++j) kronrod += the.rule.kronrodWeight[j] * value[j];
   panel.kronrod = kronrod * half;
-  panel.error = TailBound(the.poly, value) * std::fabs(half);
-  panel.nearFrom = value[0];
-  panel.nearTo = value[kNodes - 1];
-  for (int e = 0; e < kEndPoints; ++e) panel.polynomialAtEnds[size_t(e)] = the.poly.AtEnd(e, value);
-  return panel;
-}
+  double error = TailBound(the.poly, value) * std::fabs(half);
 
-bool CheckEnds(const Integrand& f, KronrodPanel& panel) {
-  const PanelRule& the = ThePanelRule();
-  const double middle = (panel.from + panel.to) / 2, half = (panel.to - panel.from) / 2;
   // The part of the half-width beyond the outermost node, which the rule does not see.
   const double unseen = 1 - the.rule.node[kNodes - 1];
-  panel.endsChecked = true;
+  panel.nearFrom = value[0];
+  panel.nearTo = value[kNodes - 1];
   for (int e = 0; e < kEndPoints; ++e) {
     // In a panel a few thousand doubles wide the nearer check rounds onto its end.
     const double x = middle + half * EndPoint(e);
-    if (!(x > std::fmin(panel.from, panel.to) && x < std::fmax(panel.from, panel.to))) continue;
+    if (!(x > std::fmin(from, to) && x < std::fmax(from, to))) continue;
     const std::optional<double> v = f(x);
-    if (!v) return false;
-    panel.error += std::fabs(*v - panel.polynomialAtEnds[size_t(e)]) * std::fabs(half) * unseen;
+    if (!v) {
+      panel.failed = true;
+      return panel;
+    }
+    error += std::fabs(*v - the.poly.AtEnd(e, value)) * std::fabs(half) * unseen;
     (EndPoint(e) < 0 ? panel.nearFrom : panel.nearTo) = *v;
   }
-  return true;
+  panel.error = error;
+  return panel;
 }
 
 }  // namespace curvanta

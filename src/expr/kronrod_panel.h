@@ -2,7 +2,6 @@
 // error estimate that sees kinks and jumps.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -12,18 +11,12 @@ namespace curvanta {
 // evaluation fails.
 using Integrand = std::function<std::optional<double>(double)>;
 
-// Where, on [-1, 1], the values just inside the panel's ends are taken: two on each side.
-inline constexpr int kEndPoints = 4;
-
 struct KronrodPanel {
   double from = 0, to = 0;
   double kronrod = 0;    // the 15-point estimate of the integral over the panel
   double error = 0;      // what the estimate may be off by (see EvaluatePanel)
   double nearFrom = 0, nearTo = 0;  // the values taken nearest the ends
   bool failed = false;   // a value failed: the integral cannot be taken
-  bool endsChecked = false;  // the values just inside its ends are in `error` (CheckEnds)
-  // The polynomial through the values at the nodes, at the end points.
-  std::array<double, kEndPoints> polynomialAtEnds{};
 };
 
 // The rule's values are taken at its own nodes. The error is five times the largest of the
@@ -35,12 +28,6 @@ struct KronrodPanel {
 // panel's ends, times the part of the panel beyond the outermost node (the nodes leave the outer
 // 0.85 % of the panel unseen, and a kink or a jump there shows as such a difference, so that
 // the panel is split).
-// The end values are taken at once by EvaluatePanel; EvaluateNodes leaves them to CheckEnds, so
-// that a panel that is halved anyway never takes them.
 KronrodPanel EvaluatePanel(const Integrand& f, double from, double to);
-KronrodPanel EvaluateNodes(const Integrand& f, double from, double to);
-// Takes the end values of a panel from EvaluateNodes and adds their differences to its error;
-// false where a value failed.
-bool CheckEnds(const Integrand& f, KronrodPanel& panel);
 
 }  // namespace curvanta
