@@ -68,7 +68,9 @@ bool IntegrateEnds(const Integrand& f, Piece& piece, Ends& ends) {
 // The panels of a piece between its end pieces, halved worst first.
 class PanelSet {
  public:
-  explicit PanelSet(double total, double error) : total_(total), error_(error) {}
+  explicit PanelSet(double total, double error) : total_(total), error_(error) {
+    panels_.reserve(2 * kMostPanels);
+  }
 
   bool Add(const KronrodPanel& panel) {
     if (panel.failed) return false;
