@@ -6,6 +6,7 @@
 #include <vector>
 #include <cstdint>
 
+#include "common/message_service.h"
 #include "common/number_text.h"
 #include "draw/safe_evaluate.h"
 #include "expr/arc_length.h"
@@ -132,11 +133,17 @@ std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
     integrand = "sqr((" + d1z_ + ")^2+1)";
   }
   if (animated_) integrand = BindVariableT(integrand, t_);
-  // The curve's own points: where the drawing samples it, in the plane.
+  // The curve's own points: where the drawing samples it, in the plane. A first text that is
+  // the position's own variable (the x of y = f(x), the a of r = f(a)) is the position.
   const bool polar = item_.FunForm != FormKind::Parametric && item_.CoordType == CoordKind::Polar;
+  std::string firstText;
+  for (const char c : item_.ExpressY)
+    if (uint8_t(c) > 0x20) firstText += AsciiUpper(c);
+  const bool firstIsPosition = firstText.size() == 1 && VariableIndex(firstText[0]) == PositionVariable();
   MeasuredCurve curve;
-  curve.at = [this, polar](double position) -> std::optional<CurvePoint> {
-    const std::optional<double> first = Evaluate(PlaneFn::ExpressY, position, 0);
+  curve.at = [this, polar, firstIsPosition](double position) -> std::optional<CurvePoint> {
+    const std::optional<double> first =
+        firstIsPosition ? std::optional<double>(position) : Evaluate(PlaneFn::ExpressY, position, 0);
     const std::optional<double> second = Evaluate(PlaneFn::ExpressZ, position, 0);
     if (!first || !second) return std::nullopt;
     if (polar) return CurvePoint{*second * std::cos(*first), *second * std::sin(*first)};
@@ -166,10 +173,36 @@ std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
     }
     return false;
   };
-  if (!polar && !mayStep(item_.ExpressY) && !mayStep(item_.ExpressZ)) {
+  // The acceleration's box, from the second derivative texts (formed and converted here, any box
+  // of theirs held back: without them there is none). Where it encloses, every operation of the
+  // derivative texts is differentiable throughout: the velocity is continuous there.
+  PostfixProgram accelerationX, accelerationY;
+  const bool smoothPieces = !polar && !mayStep(item_.ExpressY) && !mayStep(item_.ExpressZ);
+  bool accelerationParsed = false;
+  if (smoothPieces) {
+    MessageCapture heldBack;
+    const std::string d2y = DerivativeText(d1y_), d2z = DerivativeText(d1z_);
+    accelerationParsed = !d2y.empty() && !d2z.empty() && Parse(d2y, accelerationX) && Parse(d2z, accelerationY);
+  }
+  auto encloseOver = [this](const PostfixProgram& program, double from, double to) -> std::optional<Interval> {
+    if (!budget_.Spend(kEnclosureWorkPerInstruction * std::max<uint64_t>(program.Length(), 1)))
+      return std::nullopt;
+    VariableBox box = PointBox(VariablesAt(from, 0));
+    box[size_t(PositionVariable())] = Interval{from, to};
+    return EncloseValues(program, false, box);
+  };
+  if (smoothPieces) {
     curve.bounds.velocity = [this](double from, double to) -> std::optional<CurveBox> {
       const std::optional<Interval> x = Enclose(PlaneFn::D1y, from, to, 0);
       const std::optional<Interval> y = x ? Enclose(PlaneFn::D1z, from, to, 0) : std::nullopt;
+      if (!x || !y) return std::nullopt;
+      return CurveBox{*x, *y};
+    };
+  }
+  if (accelerationParsed) {
+    curve.bounds.acceleration = [&](double from, double to) -> std::optional<CurveBox> {
+      const std::optional<Interval> x = encloseOver(accelerationX, from, to);
+      const std::optional<Interval> y = x ? encloseOver(accelerationY, from, to) : std::nullopt;
       if (!x || !y) return std::nullopt;
       return CurveBox{*x, *y};
     };

@@ -62,17 +62,27 @@ class CompiledIntegrand {
   bool outOfWork_ = false;
 };
 
+// The distance between two points. The squares overflow only for points beyond 1e154: hypot
+// is slower but has no such limit.
+double Distance(const CurvePoint& a, const CurvePoint& b) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  const double d = std::sqrt(dx * dx + dy * dy);
+  return std::isfinite(d) ? d : std::hypot(dx, dy);
+}
+
 // The curve's own points in parameter order, where they evaluate: the length reaches at least
 // the polyline through them.
 class Polyline {
  public:
   // The ends of the range and the samples strictly inside it.
   Polyline(double lo, double hi, const std::vector<double>& samples, const CurveAt& curve) {
+    at_.reserve(samples.size() + 2);
     at_.push_back(lo);
     for (const double s : samples)
       if (s > lo && s < hi) at_.push_back(s);
     at_.push_back(hi);
-    std::sort(at_.begin() + 1, at_.end() - 1);
+    // The drawing's samples come in order.
+    if (!std::is_sorted(at_.begin() + 1, at_.end() - 1)) std::sort(at_.begin() + 1, at_.end() - 1);
     at_.erase(std::unique(at_.begin(), at_.end()), at_.end());
     point_.reserve(at_.size());
     for (const double t : at_) point_.push_back(curve(t));
@@ -89,7 +99,7 @@ class Polyline {
     const CurvePoint* last = nullptr;
     for (size_t k = i; k <= j; ++k) {
       if (!point_[k]) continue;
-      if (last) length += std::hypot(point_[k]->x - last->x, point_[k]->y - last->y);
+      if (last) length += Distance(*point_[k], *last);
       last = &*point_[k];
     }
     return length;
@@ -103,6 +113,7 @@ class Polyline {
 
   // Adds found points (ascending, each strictly between two of the points).
   void Join(const std::vector<FoundPoint>& found) {
+    if (found.empty()) return;
     std::vector<double> at;
     std::vector<std::optional<CurvePoint>> point;
     at.reserve(at_.size() + found.size());
@@ -219,7 +230,6 @@ double IntegrateArcLength(double a, double b, double eps, const std::string& sIn
   if (settled) *settled = false;
   if (!(a == a) || !(b == b)) return 0;
   const double lo = std::fmin(a, b), hi = std::fmax(a, b);
-  Polyline polyline(lo, hi, curve.samples, curve.at);
   CompiledIntegrand integrand(sIntegrand, kind, spend);
   const Integrand values = integrand.Values();
   const AdaptiveIntegral whole = IntegrateAdaptively(values, lo, hi, eps);
@@ -227,11 +237,15 @@ double IntegrateArcLength(double a, double b, double eps, const std::string& sIn
     if (anyFailed && !integrand.OutOfWork()) *anyFailed = true;
     return 0;
   }
+  // An integral that is not settled is never split at the polyline's points (only a settled
+  // one can be known to fall below it): the length is not settled, whatever the points.
+  if (!whole.settled) return b < a ? -whole.value : whole.value;
+  Polyline polyline(lo, hi, curve.samples, curve.at);
   if (curve.bounds.points) {
     // Points that lengthen the polyline by more than the tolerance's part of it: less can never
     // bring it above the integral, and neither can what the integral already exceeds it by.
     const double length = polyline.Length(0, polyline.Size() - 1);
-    const double shortBy = whole.settled ? std::fmax(whole.value - length, 0.0) : 0.0;
+    const double shortBy = std::fmax(whole.value - length, 0.0);
     const double threshold = std::max(eps * length + shortBy, DBL_MIN);
     polyline.Join(FindHiddenFeatures(polyline.Parameters(), polyline.Points(), curve.at,
                                      curve.bounds, threshold));

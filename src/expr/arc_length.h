@@ -56,9 +56,10 @@ struct MeasuredCurve {
 // between the integration's nodes (a steep step): the stretch is split at its middle point, or,
 // between neighbouring points, at a new point halfway, and each part integrated on its own.
 // Where that does not bring the integral up to the polyline, the length is not settled.
-// Where the curve's box of points is given, features narrower than the points (a spike every
-// value evaluated misses) are looked for over the whole range after its first integral
-// (FindHiddenFeatures): the points found that lengthen the polyline by more than eps of it plus
+// An integral over the whole range that is not settled is the result, unsettled: nothing is
+// split at the points then. Where the curve's box of points is given, features narrower than the
+// points (a spike every value evaluated misses) are looked for over the whole range after its
+// first integral (FindHiddenFeatures): the points found that lengthen the polyline by more than eps of it plus
 // what that integral exceeds it by (less could never lift it above the integral) join the
 // curve's points.
 // *anyFailed and *settled as for IntegrateExpression. Where `spend` is given, each integrand

@@ -55,6 +55,13 @@ double VelocityGainBound(const CurveBox& velocity, double width) {
   return width * speed * spread / 2;
 }
 
+double AccelerationGainBound(double width, double chord, double acceleration) {
+  const double spread = width * width * acceleration;
+  const double alongTheLegs = spread / 4;
+  if (!(chord >= spread)) return alongTheLegs;
+  return std::fmin(alongTheLegs, spread * spread / (16 * chord));
+}
+
 namespace {
 
 // A half whose bound is at most this part of its piece's is not searched further: the box of
@@ -118,6 +125,58 @@ void MarkSmoothGroups(const std::vector<double>& at, const CurveBoxOver& velocit
   MarkSmoothGroups(at, velocity, middle, k1, threshold, boxesLeft, smooth);
 }
 
+// A half of a group whose box of the acceleration is not below this part of the group's holds
+// a turn of the curve's own, which narrower boxes do not bound better.
+constexpr double kAccelerationNarrowing = 0.75;
+
+// The size of the largest acceleration in the box: infinite where there is no box.
+double LargestSize(const std::optional<CurveBox>& box) {
+  if (!box) return INFINITY;
+  return std::hypot(std::fmax(std::fabs(box->x.lo), std::fabs(box->x.hi)),
+                    std::fmax(std::fabs(box->y.lo), std::fabs(box->y.hi)));
+}
+
+// The stretches between a curve's points that one search looks at.
+struct Stretches {
+  const std::vector<double>& at;
+  const std::vector<std::optional<CurvePoint>>& points;
+  std::vector<bool>& smooth;
+};
+
+// Marks smooth the stretches from index k0 to k1 (of their first points) whose gain one box of
+// the acceleration over them keeps within the threshold, and looks at the group's halves for the
+// others while boxes are left and the halves' boxes narrow (a group without a box is halved:
+// the point where the velocity is not continuous lies in one half).
+void MarkSmoothByAcceleration(Stretches& s, const CurveBoxOver& acceleration, size_t k0, size_t k1,
+                              double threshold, double groupSize, int& boxesLeft) {
+  if (k1 <= k0 || boxesLeft <= 0) return;
+  --boxesLeft;
+  const double size = LargestSize(acceleration(s.at[k0], s.at[k1]));
+  bool allSmooth = true;
+  for (size_t k = k0; k < k1; ++k) {
+    if (s.smooth[k]) continue;
+    const bool ends = s.points[k] && s.points[k + 1];
+    const double chord = ends ? Distance(*s.points[k], *s.points[k + 1]) : 0;
+    s.smooth[k] = ends && AccelerationGainBound(s.at[k + 1] - s.at[k], chord, size) <= threshold;
+    allSmooth = allSmooth && s.smooth[k];
+  }
+  if (allSmooth || k1 - k0 < 2 || (std::isfinite(size) && !(size < kAccelerationNarrowing * groupSize))) return;
+  const size_t middle = k0 + (k1 - k0) / 2;
+  MarkSmoothByAcceleration(s, acceleration, k0, middle, threshold, size, boxesLeft);
+  MarkSmoothByAcceleration(s, acceleration, middle, k1, threshold, size, boxesLeft);
+}
+
+// Marks smooth, as MarkSmoothGroups does, within each run of stretches not yet smooth.
+void MarkSmoothRuns(const std::vector<double>& at, const CurveBoxOver& velocity, double threshold,
+                    int& boxesLeft, std::vector<bool>& smooth) {
+  for (size_t k = 0; k + 1 < at.size();) {
+    size_t end = k;
+    while (end + 1 < at.size() && !smooth[end]) ++end;
+    if (end > k) MarkSmoothGroups(at, velocity, k, end, threshold, boxesLeft, smooth);
+    k = end + 1;
+  }
+}
+
 }  // namespace
 
 std::vector<FoundPoint> FindHiddenFeatures(const std::vector<double>& at,
@@ -130,7 +189,14 @@ std::vector<FoundPoint> FindHiddenFeatures(const std::vector<double>& at,
   int boxesLeft = kBoxesInAll;
   bool allSearched = true;
   std::vector<bool> smooth(at.size(), false);
-  if (bounds.velocity) MarkSmoothGroups(at, bounds.velocity, 0, at.size() - 1, threshold, boxesLeft, smooth);
+  if (bounds.acceleration) {
+    Stretches stretches{at, points, smooth};
+    int accelerationBoxes = kAccelerationBoxes;
+    MarkSmoothByAcceleration(stretches, bounds.acceleration, 0, at.size() - 1, threshold, INFINITY,
+                             accelerationBoxes);
+    boxesLeft -= kAccelerationBoxes - accelerationBoxes;
+  }
+  if (bounds.velocity) MarkSmoothRuns(at, bounds.velocity, threshold, boxesLeft, smooth);
   // The first box of every other stretch, and the stretches worth a search by their bound.
   std::vector<Piece> stretches;
   for (size_t k = 0; k + 1 < at.size(); ++k) {

@@ -124,6 +124,30 @@ TEST(VelocityGainBound, HoldsTheCurveThatTurnsMost) {
   EXPECT_EQ(VelocityGainBound(CurveBox{Interval{-1, 1}, Interval{-1, 1}}, 1), INFINITY);
 }
 
+// The acceleration's bound against the curves that lengthen their chord most for it: t -> (e t,
+// a t (w - t) / 2), whose acceleration is a throughout, bent off its chord by a w^2 / 8 at the
+// middle. Far from its chord (e small) the middle lengthens it by about a w^2 / 4, the bound met
+// to a part in a thousand; along it (e = 1) by about a^2 w^3 / 32, within half the bound (which
+// leaves room for the curve to be pushed along its chord as well).
+TEST(AccelerationGainBound, HoldsTheCurvesThatBendMost) {
+  const double w = 0.25, a = 0.04;
+  for (const double e : {1e-6, 1e-3, 0.01, 0.1, 0.5, 1.0, 4.0}) {
+    const CurvePoint ends[] = {{0, 0}, {e * w, 0}};
+    const double chord = e * w;
+    double mostGain = 0;
+    for (int k = 1; k < 64; ++k) {
+      const double t = w * k / 64;
+      const CurvePoint m{e * t, a * t * (w - t) / 2};
+      mostGain = std::max(mostGain, std::hypot(m.x - ends[0].x, m.y) + std::hypot(ends[1].x - m.x, m.y) - chord);
+    }
+    const double bound = AccelerationGainBound(w, chord, a);
+    EXPECT_GE(bound, mostGain) << e;
+    if (e == 1e-6) EXPECT_LE(bound, 1.001 * mostGain);
+    if (e == 1.0) EXPECT_LE(bound, 2.01 * mostGain);
+  }
+  EXPECT_EQ(AccelerationGainBound(1, 1, INFINITY), INFINITY);
+}
+
 // A smooth curve's stretches are passed over in one group by one box of its velocity; a spike
 // between the points is still found where the velocity's box is wide.
 TEST(FindHiddenFeatures, SmoothStretchesArePassedOverInGroups) {
@@ -158,6 +182,43 @@ TEST(FindHiddenFeatures, SmoothStretchesArePassedOverInGroups) {
                              return CurveBox{Interval{1, 1}, meets ? Interval{-100, 100} : Interval{0, 0}};
                            }};
   const std::vector<FoundPoint> found = FindHiddenFeatures(coarse, PointsAt(coarse), Spiked, spiked, 1e-6);
+  ASSERT_FALSE(found.empty());
+  for (const FoundPoint& p : found) EXPECT_TRUE(p.at > 2.5 && p.at < 5) << p.at;
+}
+
+// With a box of the acceleration, the smooth curve takes one box in all, however many stretches
+// it has, and none of its velocity or points; a spike, whose acceleration's box is wide wherever
+// a piece meets it, is still found.
+TEST(FindHiddenFeatures, SmoothStretchesArePassedOverByTheAcceleration) {
+  int accelerationBoxes = 0, otherBoxes = 0;
+  const CurveAt parabola = [](double t) -> std::optional<CurvePoint> { return CurvePoint{t, 0.001 * t * t}; };
+  const CurveBoxOver counted = [&](double, double) -> std::optional<CurveBox> {
+    ++otherBoxes;
+    return std::nullopt;
+  };
+  const CurveBoxOver bent = [&](double, double) -> std::optional<CurveBox> {
+    ++accelerationBoxes;
+    return CurveBox{Interval{0, 0}, Interval{0.002, 0.002}};
+  };
+  std::vector<double> at;
+  std::vector<std::optional<CurvePoint>> points;
+  for (int k = 0; k <= 10000; ++k) {
+    at.push_back(k / 1000.0);
+    points.push_back(parabola(at.back()));
+  }
+  bool complete = false;
+  EXPECT_TRUE(FindHiddenFeatures(at, points, parabola, {counted, counted, bent}, 1e-12, &complete).empty());
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(accelerationBoxes, 1);
+  EXPECT_EQ(otherBoxes, 0);
+
+  const std::vector<double> coarse = {0, 2.5, 5, 7.5, 10};
+  const CurveBoxOver spikeAcceleration = [](double from, double to) -> std::optional<CurveBox> {
+    const bool meets = to > 3.29 && from < 3.31;
+    return CurveBox{Interval{0, 0}, meets ? Interval{-1e4, 1e4} : Interval{0, 0}};
+  };
+  const std::vector<FoundPoint> found =
+      FindHiddenFeatures(coarse, PointsAt(coarse), Spiked, {SpikeBox, {}, spikeAcceleration}, 1e-6);
   ASSERT_FALSE(found.empty());
   for (const FoundPoint& p : found) EXPECT_TRUE(p.at > 2.5 && p.at < 5) << p.at;
 }
