@@ -36,7 +36,7 @@ std::vector<std::optional<CurvePoint>> PointsAt(const std::vector<double>& at) {
 TEST(FindHiddenFeatures, FindsASpikeBetweenThePoints) {
   const std::vector<double> at = {0, 2.5, 5, 7.5, 10};
   const double threshold = 1e-7 * 10;
-  const std::vector<FoundPoint> found = FindHiddenFeatures(at, PointsAt(at), Spiked, {SpikeBox, {}}, threshold);
+  const std::vector<FoundPoint> found = FindHiddenFeatures(at, PointsAt(at), Spiked, {SpikeBox, {}, {}}, threshold);
   ASSERT_FALSE(found.empty());
   // The polyline through the points found climbs most of the spike (of length 2.0001).
   std::vector<CurvePoint> line = {{0, 0}};
@@ -70,7 +70,7 @@ TEST(FindHiddenFeatures, TheWorkIsBounded) {
     }
     boxes = 0;
     bool complete = false;
-    EXPECT_TRUE(FindHiddenFeatures(at, points, flat, {wide, {}}, 1e-6, &complete).empty());
+    EXPECT_TRUE(FindHiddenFeatures(at, points, flat, {wide, {}, {}}, 1e-6, &complete).empty());
     EXPECT_EQ(boxes, std::min<int>(int(count - 1) * kBoxesPerStretch, kBoxesInAll)) << count;
     // Cut short where the boxes in all ran out before every stretch was searched.
     EXPECT_EQ(complete, count == 3) << count;
@@ -91,7 +91,7 @@ TEST(FindHiddenFeatures, SmoothPiecesAreNotSearchedFurther) {
   const std::vector<double> at = {0, 1, 2, 3, 4};
   std::vector<std::optional<CurvePoint>> points;
   for (const double t : at) points.push_back(line(t));
-  EXPECT_TRUE(FindHiddenFeatures(at, points, line, {standingOff, {}}, 1e-9).empty());
+  EXPECT_TRUE(FindHiddenFeatures(at, points, line, {standingOff, {}, {}}, 1e-9).empty());
   EXPECT_EQ(boxes, 4 * 3);
 }
 
@@ -100,9 +100,9 @@ TEST(FindHiddenFeatures, PassesOverWhatCannotBeBounded) {
   const std::vector<double> at = {0, 5, 10};
   std::vector<std::optional<CurvePoint>> points = PointsAt(at);
   points[0].reset();
-  EXPECT_TRUE(FindHiddenFeatures(at, points, Spiked, {SpikeBox, {}}, 1e-6).empty());
+  EXPECT_TRUE(FindHiddenFeatures(at, points, Spiked, {SpikeBox, {}, {}}, 1e-6).empty());
   const CurveBoxOver none = [](double, double) -> std::optional<CurveBox> { return std::nullopt; };
-  EXPECT_TRUE(FindHiddenFeatures(at, PointsAt(at), Spiked, {none, {}}, 1e-6).empty());
+  EXPECT_TRUE(FindHiddenFeatures(at, PointsAt(at), Spiked, {none, {}, {}}, 1e-6).empty());
 }
 
 // The velocity's bound against the curve that turns most within its box: straight along one
