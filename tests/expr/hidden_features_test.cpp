@@ -142,8 +142,12 @@ TEST(AccelerationGainBound, HoldsTheCurvesThatBendMost) {
     }
     const double bound = AccelerationGainBound(w, chord, a);
     EXPECT_GE(bound, mostGain) << e;
-    if (e == 1e-6) EXPECT_LE(bound, 1.001 * mostGain);
-    if (e == 1.0) EXPECT_LE(bound, 2.01 * mostGain);
+    if (e == 1e-6) {
+      EXPECT_LE(bound, 1.001 * mostGain);
+    }
+    if (e == 1.0) {
+      EXPECT_LE(bound, 2.01 * mostGain);
+    }
   }
   EXPECT_EQ(AccelerationGainBound(1, 1, INFINITY), INFINITY);
 }
@@ -162,7 +166,8 @@ TEST(FindHiddenFeatures, SmoothStretchesArePassedOverInGroups) {
       [&](double from, double to) -> std::optional<CurveBox> {
         ++velocityBoxes;
         return CurveBox{Interval{1, 1}, Interval{0.002 * from, 0.002 * to}};
-      }};
+      },
+      {}};
   std::vector<double> at;
   std::vector<std::optional<CurvePoint>> points;
   for (int k = 0; k <= 1000; ++k) {
@@ -180,7 +185,8 @@ TEST(FindHiddenFeatures, SmoothStretchesArePassedOverInGroups) {
   const CurveBounds spiked{SpikeBox, [](double from, double to) -> std::optional<CurveBox> {
                              const bool meets = to > 3.29 && from < 3.31;
                              return CurveBox{Interval{1, 1}, meets ? Interval{-100, 100} : Interval{0, 0}};
-                           }};
+                           },
+                           {}};
   const std::vector<FoundPoint> found = FindHiddenFeatures(coarse, PointsAt(coarse), Spiked, spiked, 1e-6);
   ASSERT_FALSE(found.empty());
   for (const FoundPoint& p : found) EXPECT_TRUE(p.at > 2.5 && p.at < 5) << p.at;
