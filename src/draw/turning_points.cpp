@@ -18,6 +18,9 @@ namespace {
 // How narrow a zero's bracket becomes, as a part of the samples' range: a turn is then known
 // to far more than the digits printed, and one that near 0 prints as 0.
 constexpr double kResolution = 0x1p-64;
+// How far from a zero, as a part of its size, the bounds beside it are first looked at: far
+// beyond the rounding of most derivatives there, and far below the digits printed.
+constexpr double kFirstLook = 0x1p-40;
 // Bounds on the function over a turn's stretch fix its value where they are at most this part
 // of the function's size about the turn; wider ones (a jump inside) leave it to the sides.
 constexpr double kNarrowBounds = 0x1p-30;
@@ -167,7 +170,7 @@ class TurnFinder {
     // the bounds fix bound it (far out where the derivative is within its rounding of 0 over a
     // stretch, as about a hole).
     const double m = zero.estimate;
-    const double first = std::max(resolution, 4 * Ulp(m));
+    const double first = std::max({resolution, 4 * Ulp(m), kFirstLook * std::fabs(m)});
     const FixedSide below = FirstFixedSign(bounds, m, bracket.lo, first);
     const FixedSide above = FirstFixedSign(bounds, m, bracket.hi, first);
     if (below.sign == 0 || above.sign == 0) return std::nullopt;
