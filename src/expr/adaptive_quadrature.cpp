@@ -196,16 +196,26 @@ StepIntegral BothPlaced(const SingularEnd& left, const SingularEnd& right, doubl
           ErrorUpToItsPoint(left) + ErrorUpToItsPoint(right) + apart * (left.atInner + right.atInner)};
 }
 
+// What the other side's fill over `reach` next to a singular point may be off by: it may rise
+// towards the point as the placing side's law does, and fill nearest * reach / (p + 1) (where
+// it has no law of its own, the point's law is not seen from there), and it strays from its
+// nearest value by what its own law adds.
+double RestError(const SingularEnd& placing, double rest, double nearest, double reach) {
+  if (!(reach > 0)) return 0;
+  const double asThePoint = nearest * reach * std::fabs(placing.power) / (placing.power + 1);
+  return std::fmax(asThePoint, std::fabs(rest - nearest * reach));
+}
+
 // Where only the `placing` side places a singular point, at q from its own end: it fills up to
 // q, the other side the rest of the step from its own end, and the fill is off by what the
 // placing side's fill may be, by the law's part past the step where its point lies beyond it, and
-// by how far the other side's fill strays from its nearest value.
+// by what the other side's fill may be (RestError).
 StepIntegral OnePlaced(const SingularEnd& placing, double placingNearest, const SingularEnd& other,
                        double otherNearest, double step) {
   const double q = std::fmin(placing.shift, step);
   const double own = Fill(placing, placingNearest, q), rest = Fill(other, otherNearest, step - q);
   return {own + rest, ErrorUpToItsPoint(placing) + (UpToItsPoint(placing) - own) +
-                          std::fabs(rest - otherNearest * (step - q))};
+                          RestError(placing, rest, otherNearest, step - q)};
 }
 
 // The step [panel.from, panel.to] between a piece whose upper end law is `left` and one whose
