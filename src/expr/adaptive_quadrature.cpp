@@ -171,25 +171,68 @@ double Fill(const SingularEnd& end, double nearest, double reach) {
   return end.lawBeyond(0, std::fmin(reach, end.shift));
 }
 
+// Whether a side's power law places its singular point in the step, or a little past it (the
+// fit's own rounding, or a point at the far side of the step).
+bool PlacesItsPoint(const SingularEnd& end, double step) { return end.powerLaw && end.shift <= 2 * step; }
+
+// What a side whose law places its singular point fills: its law from its end up to that point,
+// all of it (nothing where the point lies at or inside its end). Near a power close to -1 the law
+// holds much of the length in a sliver beside its point, so that the step is never cut at a place
+// of the other side's choosing: two fits of one point differ by far less than a double, and the
+// law between them may still hold a tenth of the length.
+double UpToItsPoint(const SingularEnd& end) { return end.shift > 0 ? end.beyond : 0; }
+
+// What a side's fill up to its point adds to the error its piece counts: its end piece and the
+// fill together are the law's integral from its point, off by fromThePointError, of which the
+// piece has counted its own error.
+double ErrorUpToItsPoint(const SingularEnd& end) { return std::fmax(end.fromThePointError - end.error, 0.0); }
+
+// Where both sides place a singular point, each filling up to its own: the fill is off by what
+// each law's integral from its point may be off by, and by what moving each law to the other's
+// point changes (its value where the panels take over, times the distance between the points).
+StepIntegral BothPlaced(const SingularEnd& left, const SingularEnd& right, double step) {
+  const double apart = std::fabs(left.shift + right.shift - step);
+  return {UpToItsPoint(left) + UpToItsPoint(right),
+          ErrorUpToItsPoint(left) + ErrorUpToItsPoint(right) + apart * (left.atInner + right.atInner)};
+}
+
+// What the other side's fill over `reach` next to a singular point may be off by: it may rise
+// towards the point as the placing side's law does, and fill nearest * reach / (p + 1) (where
+// it has no law of its own, the point's law is not seen from there), and it strays from its
+// nearest value by what its own law adds.
+double RestError(const SingularEnd& placing, double rest, double nearest, double reach) {
+  if (!(reach > 0)) return 0;
+  const double asThePoint = nearest * reach * std::fabs(placing.power) / (placing.power + 1);
+  return std::fmax(asThePoint, std::fabs(rest - nearest * reach));
+}
+
+// Where only the `placing` side places a singular point, at q from its own end: it fills up to
+// q, the other side the rest of the step from its own end, and the fill is off by what the
+// placing side's fill may be, by the law's part past the step where its point lies beyond it, and
+// by what the other side's fill may be (RestError).
+StepIntegral OnePlaced(const SingularEnd& placing, double placingNearest, const SingularEnd& other,
+                       double otherNearest, double step) {
+  const double q = std::fmin(placing.shift, step);
+  const double own = Fill(placing, placingNearest, q), rest = Fill(other, otherNearest, step - q);
+  return {own + rest, ErrorUpToItsPoint(placing) + (UpToItsPoint(placing) - own) +
+                          RestError(placing, rest, otherNearest, step - q)};
+}
+
 // The step [panel.from, panel.to] between a piece whose upper end law is `left` and one whose
 // lower end law is `right`. Somewhere in the step the integrand passes from the left side's
 // values to the right side's: where a side's power law places its singular point in the step,
-// that is the place (the left's, where both place one: they place the same point), and each
-// side fills the step up to it. Where neither does (a jump, or a steep but finite rise on a
-// side) the place is unknown: the step is filled half by each side, and it is off by what the
-// fill changes by with the place at either side of the step (half the jump times the step,
-// across a jump between two values).
+// that is the place, and each side fills the step up to it (see BothPlaced and OnePlaced).
+// Where neither does (a jump, or a steep but finite rise on a side) the place is unknown: the
+// step is filled half by each side, and it is off by what the fill changes by with the place at
+// either side of the step (half the jump times the step, across a jump between two values).
 StepIntegral AcrossTheStep(const SingularEnd& left, const SingularEnd& right, const KronrodPanel& panel) {
   const double step = panel.to - panel.from;
+  const bool leftPlaces = PlacesItsPoint(left, step), rightPlaces = PlacesItsPoint(right, step);
+  if (leftPlaces && rightPlaces) return BothPlaced(left, right, step);
+  if (leftPlaces) return OnePlaced(left, panel.nearFrom, right, panel.nearTo, step);
+  if (rightPlaces) return OnePlaced(right, panel.nearTo, left, panel.nearFrom, step);
   // The step filled with the place at distance q from its lower side.
   auto filled = [&](double q) { return Fill(left, panel.nearFrom, q) + Fill(right, panel.nearTo, step - q); };
-  // A point placed a little past the step (the fit's own rounding, or a point at the far side
-  // of the step) is taken at that side: no side fills past the step.
-  auto placed = [step](const SingularEnd& end) { return end.powerLaw && end.shift <= 2 * step; };
-  const double leftPlace = std::clamp(left.shift, 0.0, step);
-  const double rightPlace = step - std::clamp(right.shift, 0.0, step);
-  if (placed(left)) return {filled(leftPlace), 0};
-  if (placed(right)) return {filled(rightPlace), 0};
   const double middle = filled(step / 2);
   return {middle, std::fmax(std::fabs(filled(0) - middle), std::fabs(filled(step) - middle))};
 }

@@ -136,6 +136,11 @@ double PieceOf(const PowerLaw& law, double d) {
   return LawIntegral(law, std::fmax(law.shift, 0.0), d + law.shift);
 }
 
+// The integral of the law from its singular point to distance d from the end: the piece with
+// the part beyond the end. Unlike either part, it changes little with where the fit places the
+// point: a point placed a little farther takes from the piece what it adds beyond the end.
+double FromThePoint(const PowerLaw& law, double d) { return LawIntegral(law, 0, d + law.shift); }
+
 // A vertical tangent of the square-root kind with a slope of its own added (sqr(4-x)+x): the
 // integrand is u^(-1/2) times a series in u^(1/2), which the law C u^p e^(c u) does not
 // follow. Its first terms, sum c_k u^((k-1)/2) for k < kSeriesTerms, are fitted instead to
@@ -258,8 +263,8 @@ bool ExamineRootSeriesEnd(const Integrand& f, double end, double direction, doub
   auto piece = [d](const RootSeries& s) { return s.Integral(std::fmax(s.shift, 0.0), d + s.shift); };
   auto beyond = [](const RootSeries& s) { return s.shift > 0 ? s.Integral(0, s.shift) : 0.0; };
   const double pieceValue = piece(even), beyondValue = beyond(even);
-  const double error = std::fmax(std::fabs(piece(odd) - pieceValue),
-                                 std::fabs(piece(odd) + beyond(odd) - pieceValue - beyondValue));
+  const double fromThePointError = std::fabs(piece(odd) + beyond(odd) - pieceValue - beyondValue);
+  const double error = std::fmax(std::fabs(piece(odd) - pieceValue), fromThePointError);
   if (!std::isfinite(pieceValue) || !std::isfinite(beyondValue) || !std::isfinite(error)) return false;
   result.piece = pieceValue;
   result.beyond = beyondValue;
@@ -270,6 +275,8 @@ bool ExamineRootSeriesEnd(const Integrand& f, double end, double direction, doub
     };
   }
   result.error = error;
+  result.fromThePointError = fromThePointError;
+  result.atInner = even.At(d);
   result.powerLaw = true;
   result.power = -0.5;
   result.inner = inner;
@@ -325,7 +332,9 @@ static SingularEnd ExamineEndFrom(const Integrand& f, double end, double directi
   // nearest values must give it too, and the difference is what the piece may be off by.
   const PowerLaw nearer = FitThroughFour(distance, logValue, 1);
   result.error = nearer.valid ? std::fabs(PieceOf(nearer, d) - result.piece) : INFINITY;
+  result.fromThePointError = nearer.valid ? std::fabs(FromThePoint(nearer, d) - FromThePoint(law, d)) : INFINITY;
   result.shift = law.shift;
+  result.atInner = std::exp(law.LogAt(d));
   if (law.shift > 0) {
     result.beyond = LawIntegral(law, 0, law.shift);
     result.lawBeyond = [law](double t1, double t2) {

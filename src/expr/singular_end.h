@@ -18,6 +18,9 @@ struct SingularEnd {
   double piece = 0;        // the integral over the piece between the end and `inner`
   double error = 0;        // what `piece` may be off by
   double beyond = 0;       // the integral of the power law from its singular point to the end
+  // What the law's integral from its singular point to `inner` (piece + beyond) may be off by.
+  double fromThePointError = 0;
+  double atInner = 0;      // the law's value at `inner`
   double power = 0;        // the power of the distance the integrand grows by
   // With a power law: how far beyond the end its singular point lies (at most 0 where it lies
   // at the end or inside the range), and, where it lies beyond, the law's integral over the
@@ -37,7 +40,8 @@ struct SingularEnd {
 // (p < -0.05), the piece [0, d] is the integral of C u^p e^(c u), taken from the first three
 // terms of the exponential, and `inner` lies at distance d. Its error is its difference from
 // the same fit through the four nearest values (the law is taken far below them, where a power
-// near -1 puts most of the piece). A power of -1 or
+// near -1 puts most of the piece), and so is that of the law's integral from its singular point
+// to `inner`, which a step beside the end takes with it. A power of -1 or
 // below at the end itself is not integrable; beyond the end it is, where the fit places that
 // point. Where the values grow but give no power law, or one whose piece is not known to 1e-10
 // of itself (the curve's slope is not yet steep enough there: x^0.0000001 from 0), the end is

@@ -386,6 +386,48 @@ TEST_F(ArcLengthTable, VerticalTangentsAwayFromZero) {
   }
 }
 
+// Vertical tangents at a point where the range is split and at its ends, for powers from near 0
+// (whose slope grows like a power near -1 of the distance, most of the length lying within a
+// hair of the point) to near 1, and points near 0 and far from it: each length is right to the
+// digits printed, or reads "无法计算". The point lies at the double of its text, which no float of
+// the range need hold.
+TEST_F(ArcLengthTable, VerticalTangentsAtSplitsAndEndsAreRightOrRefused) {
+  const struct {
+    const char* text;
+    Real value;
+  } powers[] = {{"0.05", 0.05L}, {"(1/3)", 1 / 3.0L}, {"0.9", 0.9L}, {"(2/3)", 2 / 3.0L}, {"0.5", 0.5L}, {"0.01", 0.01L}};
+  for (const auto& q : powers) {
+    for (const char* c : {"1", "4", "16", "1000.25", "-40.5", "12345.6", "0.3"}) {
+      const Real point = std::stod(c);
+      const std::string across = std::string("abs(x-(") + c + "))^" + q.text;
+      const struct {
+        std::string y;
+        float from, to;
+      } cases[] = {
+          {across, float(point - 1), float(point + 1)},
+          {across, float(point + 1), float(point - 1)},
+          {across, float(point - 2.5L), float(point + 0.7L)},
+          {std::string("((") + c + ")-x)^" + q.text, float(point - 1), float(point)},
+          {std::string("(x-(") + c + "))^" + q.text, float(point), float(point + 2)},
+      };
+      for (const auto& k : cases) {
+        const Real lo = std::fmin(k.from, k.to), hi = std::fmax(k.from, k.to);
+        const double exact = (k.to < k.from ? -1 : 1) * RootLength(q.value, point, lo, hi);
+        ExpectRightOrRefused("y=" + k.y + " from " + FormatSingle(k.from) + " to " + FormatSingle(k.to),
+                             LengthLine("x", k.y, k.from, k.to), exact);
+      }
+    }
+  }
+  // Most of the length of y = |x - c|^0.05 lies within 1e-12 of c, where the range is split: a
+  // side's law is taken up to its own point, never cut short at the other side's.
+  for (const char* c : {"1", "4", "8", "16"}) {
+    const Real point = std::stod(c);
+    const std::string y = std::string("abs(x-") + c + ")^0.05";
+    ExpectRight("y=" + y, LengthLine("x", y, float(point - 1), float(point + 1)),
+                RootLength(0.05L, point, point - 1, point + 1));
+  }
+}
+
 // int() steps between the samples: the derivative of int() is 0 where it is flat and says
 // nothing of its steps, so they are not passed over as smooth: the length reads "无法计算",
 // never that of the curve without them (1000, and 1414.214 for the sloping line).

@@ -267,6 +267,57 @@ TEST(IntegrateExpression, EndsWithAVerticalTangent) {
   }
 }
 
+// The length of y = u^q + m u over u in [0, b] as that of x = t^(1/q), y = t + m x over t in
+// [0, b^q]: a smooth integrand, taken by composite Simpson in long double.
+long double SlopedPowerLength(long double q, long double m, long double b) {
+  auto speed = [q, m](long double t) {
+    const long double dx = std::pow(t, 1 / q - 1) / q;
+    return std::sqrt(dx * dx + (1 + m * dx) * (1 + m * dx));
+  };
+  const int n = 100000;
+  const long double top = std::pow(b, q), h = top / n;
+  long double sum = speed(0) + speed(top);
+  for (int i = 1; i < n; ++i) sum += speed(i * h) * (i % 2 ? 4 : 2);
+  return sum * h / 3;
+}
+
+// A vertical tangent inside the range, where the range is split, with a slope of the curve's own
+// beside it: y = |x - c|^q + m x. Each side's law is taken up to its own point, and what it and
+// the side without a law may be off by is counted: the integral is right to its tolerance, or not
+// settled.
+TEST(IntegrateExpression, VerticalTangentsAtASplitAreRightOrNotSettled) {
+  const struct {
+    const char* y;
+    long double q, c, m;
+    double a, b;
+    bool settles;
+  } cases[] = {
+      {"abs(x-4)^0.05", 0.05L, 4, 0, 3, 5, true},
+      {"abs(x-4)^0.05", 0.05L, 4, 0, 5, 3, true},
+      {"abs(x-1000.25)^(1/3)", 1 / 3.0L, 1000.25L, 0, 999.25, 1001.25, true},
+      {"abs(x-16)^0.05+0.5*x", 0.05L, 16, 0.5L, 15, 17, false},
+      {"abs(x-16)^0.01+0.5*x", 0.01L, 16, 0.5L, 15.7, 18, false},
+      {"abs(x-8)^0.01-3*x", 0.01L, 8, -3, 7.7, 10, false},
+      // At 12345.6 the side to the right has no law: the slope's own -3 moves it off the power.
+      {"abs(x-12345.6)^(2/3)-3*x", 2 / 3.0L, 12345.6, -3, 12345.3, 12347.6, false},
+  };
+  for (const auto& c : cases) {
+    const long double lo = std::fmin(c.a, c.b), hi = std::fmax(c.a, c.b);
+    const double exact = double((c.b < c.a ? -1 : 1) *
+                                (SlopedPowerLength(c.q, -c.m, c.c - lo) + SlopedPowerLength(c.q, c.m, hi - c.c)));
+    ScopedMessageRecorder rec;
+    bool failed = true, settled = false;
+    const double length =
+        IntegrateExpression(c.a, c.b, kSevenDigitTolerance, CartesianIntegrand(c.y), 1, &failed, &settled);
+    EXPECT_FALSE(failed) << c.y;
+    if (c.settles) EXPECT_TRUE(settled) << c.y;
+    if (settled) {
+      EXPECT_NEAR(length, exact, kSevenDigitTolerance * std::fabs(exact)) << c.y << " on [" << c.a << ", " << c.b << "]";
+    }
+    EXPECT_TRUE(rec.recorder.messages.empty()) << c.y;
+  }
+}
+
 // A jump that no node of a panel sees: the range [0, 6.4] starts as 32 panels of 0.2, and the
 // jump of sgn(x - 0.2005) lies in the outer 0.85 % of the panel [0.2, 0.4], beyond its
 // outermost node. The value just inside the panel's end gives it away, and the range is split
