@@ -310,7 +310,9 @@ TEST(IntegrateExpression, VerticalTangentsAtASplitAreRightOrNotSettled) {
     const double length =
         IntegrateExpression(c.a, c.b, kSevenDigitTolerance, CartesianIntegrand(c.y), 1, &failed, &settled);
     EXPECT_FALSE(failed) << c.y;
-    if (c.settles) EXPECT_TRUE(settled) << c.y;
+    if (c.settles) {
+      EXPECT_TRUE(settled) << c.y;
+    }
     if (settled) {
       EXPECT_NEAR(length, exact, kSevenDigitTolerance * std::fabs(exact)) << c.y << " on [" << c.a << ", " << c.b << "]";
     }
