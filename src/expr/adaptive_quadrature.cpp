@@ -187,13 +187,29 @@ double UpToItsPoint(const SingularEnd& end) { return end.shift > 0 ? end.beyond 
 // piece has counted its own error.
 double ErrorUpToItsPoint(const SingularEnd& end) { return std::fmax(end.fromThePointError - end.error, 0.0); }
 
+// Whether two singular points `apart` from each other in the step lie within a double of each
+// other: no value taken can tell them apart, and they are one point seen from either side.
+bool OnePoint(double apart, const KronrodPanel& step) {
+  const double farther = std::fmax(std::fabs(step.from), std::fabs(step.to));
+  return apart <= std::nextafter(farther, INFINITY) - farther;
+}
+
+// A side's law over `width` next to its singular point, or over all of its part beyond its end
+// where that is narrower.
+double NextToItsPoint(const SingularEnd& end, double width) {
+  return end.lawBeyond ? end.lawBeyond(std::fmax(end.shift - width, 0.0), end.shift) : 0;
+}
+
 // Where both sides place a singular point, each filling up to its own: the fill is off by what
-// each law's integral from its point may be off by, and by what moving each law to the other's
-// point changes (its value where the panels take over, times the distance between the points).
-StepIntegral BothPlaced(const SingularEnd& left, const SingularEnd& right, double step) {
-  const double apart = std::fabs(left.shift + right.shift - step);
-  return {UpToItsPoint(left) + UpToItsPoint(right),
-          ErrorUpToItsPoint(left) + ErrorUpToItsPoint(right) + apart * (left.atInner + right.atInner)};
+// each law's integral from its point may be off by. Points farther apart than a double are two (a
+// jump within the step between two laws, each with a point of its own): the integrand passes from
+// one law to the other somewhere between them, and the fill may be off by either law's integral
+// over the distance between them next to its point.
+StepIntegral BothPlaced(const SingularEnd& left, const SingularEnd& right, const KronrodPanel& step) {
+  const double apart = std::fabs(left.shift + right.shift - (step.to - step.from));
+  double error = ErrorUpToItsPoint(left) + ErrorUpToItsPoint(right);
+  if (!OnePoint(apart, step)) error += NextToItsPoint(left, apart) + NextToItsPoint(right, apart);
+  return {UpToItsPoint(left) + UpToItsPoint(right), error};
 }
 
 // What the other side's fill over `reach` next to a singular point may be off by: it may rise
@@ -228,7 +244,7 @@ StepIntegral OnePlaced(const SingularEnd& placing, double placingNearest, const 
 StepIntegral AcrossTheStep(const SingularEnd& left, const SingularEnd& right, const KronrodPanel& panel) {
   const double step = panel.to - panel.from;
   const bool leftPlaces = PlacesItsPoint(left, step), rightPlaces = PlacesItsPoint(right, step);
-  if (leftPlaces && rightPlaces) return BothPlaced(left, right, step);
+  if (leftPlaces && rightPlaces) return BothPlaced(left, right, panel);
   if (leftPlaces) return OnePlaced(left, panel.nearFrom, right, panel.nearTo, step);
   if (rightPlaces) return OnePlaced(right, panel.nearTo, left, panel.nearFrom, step);
   // The step filled with the place at distance q from its lower side.

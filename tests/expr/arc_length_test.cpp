@@ -339,24 +339,32 @@ TEST(IntegrateExpression, AJumpBesideTheNodesIsSeen) {
 // Beside a split at a point of unbounded growth the other side may only rise steeply: its fitted
 // law places a singular point far past the split, inside the first piece, and must not count
 // what that piece has integrated. 1/sqrt(1-x) up to 1, then 1/sqrt(x-1+s); and two steep but
-// finite sides.
+// finite sides. Where s is 1e-13, within the step at 1, both sides place a point there, 1e-13
+// apart: where the integrand passes from one law to the other between them is not known, and
+// decides 2 sqrt(s) = 6e-7 of the integral. Such a step is not settled, or right.
 TEST(IntegrateExpression, AStepBesideAPointOfUnboundedGrowthIsCountedOnce) {
   auto rise = [](double s) { return 2 * (std::sqrt(1 + s) - std::sqrt(s)); };
   const struct {
     std::string integrand;
     double exact;
+    bool settles;
   } cases[] = {
-      {"(1-int(x))*abs(1-x)^(-0.5)+int(x)*abs(x-1+0.001)^(-0.5)", 2 + rise(0.001)},
-      {"(1-int(x))*abs(1-x)^(-0.5)+int(x)*abs(x-1+0.0001)^(-0.5)", 2 + rise(0.0001)},
-      {"(1-int(x))*abs(1-x+0.0001)^(-0.5)+int(x)*abs(x-1+0.001)^(-0.5)", rise(0.0001) + rise(0.001)},
+      {"(1-int(x))*abs(1-x)^(-0.5)+int(x)*abs(x-1+0.001)^(-0.5)", 2 + rise(0.001), true},
+      {"(1-int(x))*abs(1-x)^(-0.5)+int(x)*abs(x-1+0.0001)^(-0.5)", 2 + rise(0.0001), true},
+      {"(1-int(x))*abs(1-x+0.0001)^(-0.5)+int(x)*abs(x-1+0.001)^(-0.5)", rise(0.0001) + rise(0.001), true},
+      {"(1-int(x))*abs(1-x)^(-0.5)+int(x)*abs(x-1+0.0000000000001)^(-0.5)", 2 + rise(1e-13), false},
   };
   for (const auto& c : cases) {
     ScopedMessageRecorder rec;
     bool failed = true, settled = false;
     const double integral = IntegrateExpression(0, 2, kSevenDigitTolerance, c.integrand, 1, &failed, &settled);
     EXPECT_FALSE(failed) << c.integrand;
-    EXPECT_TRUE(settled) << c.integrand;
-    EXPECT_NEAR(integral, c.exact, 2e-8 * c.exact) << c.integrand;
+    if (c.settles) {
+      EXPECT_TRUE(settled) << c.integrand;
+    }
+    if (settled) {
+      EXPECT_NEAR(integral, c.exact, 2e-8 * c.exact) << c.integrand;
+    }
     EXPECT_TRUE(rec.recorder.messages.empty());
   }
 }
