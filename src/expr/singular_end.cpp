@@ -276,7 +276,6 @@ bool ExamineRootSeriesEnd(const Integrand& f, double end, double direction, doub
   }
   result.error = error;
   result.fromThePointError = fromThePointError;
-  result.atInner = even.At(d);
   result.powerLaw = true;
   result.power = -0.5;
   result.inner = inner;
@@ -334,7 +333,6 @@ static SingularEnd ExamineEndFrom(const Integrand& f, double end, double directi
   result.error = nearer.valid ? std::fabs(PieceOf(nearer, d) - result.piece) : INFINITY;
   result.fromThePointError = nearer.valid ? std::fabs(FromThePoint(nearer, d) - FromThePoint(law, d)) : INFINITY;
   result.shift = law.shift;
-  result.atInner = std::exp(law.LogAt(d));
   if (law.shift > 0) {
     result.beyond = LawIntegral(law, 0, law.shift);
     result.lawBeyond = [law](double t1, double t2) {

@@ -20,7 +20,6 @@ struct SingularEnd {
   double beyond = 0;       // the integral of the power law from its singular point to the end
   // What the law's integral from its singular point to `inner` (piece + beyond) may be off by.
   double fromThePointError = 0;
-  double atInner = 0;      // the law's value at `inner`
   double power = 0;        // the power of the distance the integrand grows by
   // With a power law: how far beyond the end its singular point lies (at most 0 where it lies
   // at the end or inside the range), and, where it lies beyond, the law's integral over the
