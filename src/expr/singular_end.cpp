@@ -263,6 +263,8 @@ bool ExamineRootSeriesEnd(const Integrand& f, double end, double direction, doub
   auto piece = [d](const RootSeries& s) { return s.Integral(std::fmax(s.shift, 0.0), d + s.shift); };
   auto beyond = [](const RootSeries& s) { return s.shift > 0 ? s.Integral(0, s.shift) : 0.0; };
   const double pieceValue = piece(even), beyondValue = beyond(even);
+  // The piece's error counts what the law's integral from its singular point may be off by too,
+  // so that a step filled up to that point adds nothing to it.
   const double fromThePointError = std::fabs(piece(odd) + beyond(odd) - pieceValue - beyondValue);
   const double error = std::fmax(std::fabs(piece(odd) - pieceValue), fromThePointError);
   if (!std::isfinite(pieceValue) || !std::isfinite(beyondValue) || !std::isfinite(error)) return false;
@@ -275,7 +277,6 @@ bool ExamineRootSeriesEnd(const Integrand& f, double end, double direction, doub
     };
   }
   result.error = error;
-  result.fromThePointError = fromThePointError;
   result.powerLaw = true;
   result.power = -0.5;
   result.inner = inner;

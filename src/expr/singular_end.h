@@ -18,7 +18,8 @@ struct SingularEnd {
   double piece = 0;        // the integral over the piece between the end and `inner`
   double error = 0;        // what `piece` may be off by
   double beyond = 0;       // the integral of the power law from its singular point to the end
-  // What the law's integral from its singular point to `inner` (piece + beyond) may be off by.
+  // What the law's integral from its singular point to `inner` (piece + beyond) may be off by
+  // (0 where `error` counts it already).
   double fromThePointError = 0;
   double power = 0;        // the power of the distance the integrand grows by
   // With a power law: how far beyond the end its singular point lies (at most 0 where it lies
@@ -54,7 +55,8 @@ struct SingularEnd {
 // series in u^(1/2)), the first four terms of that series are fitted to values at d / 2^k,
 // k < 9, with the singular point solved for by the nearest; the piece is taken from the fit
 // through the values at d, d/4, d/16, d/64 and its error is its difference from the fit through
-// those at d/2, ..., d/128. It is used where the integrand grows at least fourfold over the
+// those at d/2, ..., d/128, or that of the law's integral from its singular point, where that is
+// more. It is used where the integrand grows at least fourfold over the
 // values and the root's term carries most of the nearest one.
 SingularEnd ExamineEnd(const Integrand& f, double end, double other);
 
