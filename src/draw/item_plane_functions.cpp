@@ -1,4 +1,5 @@
-// Derivative texts, their parsed forms and the arc-length integrand of a 2D function item.
+// Derivative texts, their parsed forms, the arc-length integrand of a 2D function item and the
+// curve its length measures, with boxes of its points, velocity and acceleration.
 #include "draw/item_plane_functions.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "draw/safe_evaluate.h"
 #include "expr/arc_length.h"
 #include "expr/derivative_text.h"
+#include "expr/hidden_features.h"
 #include "expr/function_table.h"
 #include "expr/interval_evaluation.h"
 #include "graph/coordinate_mapping.h"
@@ -112,7 +114,11 @@ std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, double position, 
 
 std::optional<Interval> ItemPlaneFunctions::Enclose(PlaneFn fn, double from, double to,
                                                     double second) {
-  const PostfixProgram& program = ProgramOf(fn);
+  return EncloseProgram(ProgramOf(fn), from, to, second);
+}
+
+std::optional<Interval> ItemPlaneFunctions::EncloseProgram(const PostfixProgram& program, double from,
+                                                           double to, double second) {
   if (!budget_.Spend(kEnclosureWorkPerInstruction * std::max<uint64_t>(program.Length(), 1)))
     return std::nullopt;
   VariableBox box = PointBox(VariablesAt(from, second));
@@ -120,93 +126,143 @@ std::optional<Interval> ItemPlaneFunctions::Enclose(PlaneFn fn, double from, dou
   return EncloseValues(program, false, box);
 }
 
-std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
+std::string ItemPlaneFunctions::ArcLengthIntegrand(int32_t& kind) const {
   std::string integrand;
-  int32_t kind = IntegrandKind::X;
+  kind = IntegrandKind::X;
   if (item_.FunForm == FormKind::Parametric) {
     integrand = "sqr((" + d1y_ + ")^2+(" + d1z_ + ")^2)";
     kind = IntegrandKind::U;
-  } else if (item_.CoordType == CoordKind::Polar) {
+  } else if (IsPolar()) {
     integrand = "sqr((" + item_.ExpressZ + ")^2+(" + d1z_ + ")^2)";
     kind = IntegrandKind::A;
   } else {
     integrand = "sqr((" + d1z_ + ")^2+1)";
   }
-  if (animated_) integrand = BindVariableT(integrand, t_);
-  // The curve's own points: where the drawing samples it, in the plane. A first text that is
-  // the position's own variable (the x of y = f(x), the a of r = f(a)) is the position.
-  const bool polar = item_.FunForm != FormKind::Parametric && item_.CoordType == CoordKind::Polar;
+  return animated_ ? BindVariableT(integrand, t_) : integrand;
+}
+
+bool ItemPlaneFunctions::IsPolar() const {
+  return item_.FunForm != FormKind::Parametric && item_.CoordType == CoordKind::Polar;
+}
+
+namespace {
+
+// Whether a text calls int(), whose derivative is 0 where int() is flat and says nothing of
+// its steps.
+bool CallsInt(const std::string& text) {
+  for (size_t at = 0; at + 3 <= text.size(); ++at) {
+    if (at > 0 && (IsAsciiLetter(text[at - 1]) || text[at - 1] == '_')) continue;
+    if (AsciiUpper(std::string_view(text).substr(at, 3)) != "INT") continue;
+    size_t next = at + 3;
+    while (next < text.size() && text[next] == ' ') ++next;
+    if (next < text.size() && text[next] == '(') return true;
+  }
+  return false;
+}
+
+// The vector (along, across) turned by the angle in `angle`: (along cos - across sin,
+// along sin + across cos).
+std::optional<CurveBox> Turned(Interval along, Interval across, Interval angle) {
+  const Interval cosine = EncloseCosine(angle), sine = EncloseSine(angle);
+  const auto alongCos = EncloseProduct(along, cosine), acrossSin = EncloseProduct(across, sine);
+  const auto alongSin = EncloseProduct(along, sine), acrossCos = EncloseProduct(across, cosine);
+  if (!alongCos || !acrossSin || !alongSin || !acrossCos) return std::nullopt;
+  const auto x = EncloseDifference(*alongCos, *acrossSin), y = EncloseSum(*alongSin, *acrossCos);
+  if (!x || !y) return std::nullopt;
+  return CurveBox{*x, *y};
+}
+
+}  // namespace
+
+std::optional<CurvePoint> ItemPlaneFunctions::PointAt(double position) {
+  // A first text that is the position's own variable (the x of y = f(x), the a of r = f(a))
+  // is the position.
+  const std::optional<double> first =
+      firstIsPosition_ ? std::optional<double>(position) : Evaluate(PlaneFn::ExpressY, position, 0);
+  const std::optional<double> second = first ? Evaluate(PlaneFn::ExpressZ, position, 0) : std::nullopt;
+  if (!first || !second) return std::nullopt;
+  if (IsPolar()) return CurvePoint{*second * std::cos(*first), *second * std::sin(*first)};
+  return CurvePoint{*first, *second};
+}
+
+std::optional<CurveBox> ItemPlaneFunctions::PointsOver(double from, double to) {
+  const std::optional<Interval> first = Enclose(PlaneFn::ExpressY, from, to, 0);
+  const std::optional<Interval> second = first ? Enclose(PlaneFn::ExpressZ, from, to, 0) : std::nullopt;
+  if (!first || !second) return std::nullopt;
+  if (!IsPolar()) return CurveBox{*first, *second};
+  const std::optional<Interval> x = EncloseProduct(*second, EncloseCosine(*first));
+  const std::optional<Interval> y = EncloseProduct(*second, EncloseSine(*first));
+  if (!x || !y) return std::nullopt;
+  return CurveBox{*x, *y};
+}
+
+std::optional<CurveBox> ItemPlaneFunctions::VelocityOver(double from, double to) {
+  const std::optional<Interval> first = Enclose(PlaneFn::D1y, from, to, 0);
+  const std::optional<Interval> second = first ? Enclose(PlaneFn::D1z, from, to, 0) : std::nullopt;
+  if (!first || !second) return std::nullopt;
+  if (!IsPolar()) return CurveBox{*first, *second};
+  // The point r (cos a, sin a) moves by r' along the angle and r a' across it.
+  const std::optional<Interval> angle = Enclose(PlaneFn::ExpressY, from, to, 0);
+  const std::optional<Interval> r = angle ? Enclose(PlaneFn::ExpressZ, from, to, 0) : std::nullopt;
+  const std::optional<Interval> across = r ? EncloseProduct(*r, *first) : std::nullopt;
+  if (!across) return std::nullopt;
+  return Turned(*second, *across, *angle);
+}
+
+std::optional<CurveBox> ItemPlaneFunctions::AccelerationOver(double from, double to) {
+  const std::optional<Interval> first = EncloseProgram(secondY_, from, to, 0);
+  const std::optional<Interval> second = first ? EncloseProgram(secondZ_, from, to, 0) : std::nullopt;
+  if (!first || !second) return std::nullopt;
+  if (!IsPolar()) return CurveBox{*first, *second};
+  // Along the angle a the point r (cos a, sin a) accelerates by r'' - r a'^2, across it by
+  // 2 r' a' + r a''.
+  const std::optional<Interval> angle = Enclose(PlaneFn::ExpressY, from, to, 0);
+  const std::optional<Interval> r = angle ? Enclose(PlaneFn::ExpressZ, from, to, 0) : std::nullopt;
+  const std::optional<Interval> da = r ? Enclose(PlaneFn::D1y, from, to, 0) : std::nullopt;
+  const std::optional<Interval> dr = da ? Enclose(PlaneFn::D1z, from, to, 0) : std::nullopt;
+  if (!dr) return std::nullopt;
+  const std::optional<Interval> daSquared = EncloseProduct(*da, *da);
+  const std::optional<Interval> inward = daSquared ? EncloseProduct(*r, *daSquared) : std::nullopt;
+  const std::optional<Interval> along = inward ? EncloseDifference(*second, *inward) : std::nullopt;
+  const std::optional<Interval> twice = EncloseProduct(Interval{2, 2}, *dr);
+  const std::optional<Interval> turning = twice ? EncloseProduct(*twice, *da) : std::nullopt;
+  const std::optional<Interval> bending = EncloseProduct(*r, *first);
+  const std::optional<Interval> across = turning && bending ? EncloseSum(*turning, *bending) : std::nullopt;
+  if (!along || !across) return std::nullopt;
+  return Turned(*along, *across, *angle);
+}
+
+bool ItemPlaneFunctions::PrepareSecondDerivatives() {
+  // Their boxes are held back: without them there is no acceleration's box, and no harm.
+  MessageCapture heldBack;
+  const std::string d2y = DerivativeText(d1y_), d2z = DerivativeText(d1z_);
+  return !d2y.empty() && !d2z.empty() && Parse(d2y, secondY_) && Parse(d2z, secondZ_);
+}
+
+MeasuredCurve ItemPlaneFunctions::CurveToMeasure() {
   std::string firstText;
   for (const char c : item_.ExpressY)
     if (uint8_t(c) > 0x20) firstText += AsciiUpper(c);
-  const bool firstIsPosition = firstText.size() == 1 && VariableIndex(firstText[0]) == PositionVariable();
+  firstIsPosition_ = firstText.size() == 1 && VariableIndex(firstText[0]) == PositionVariable();
   MeasuredCurve curve;
-  curve.at = [this, polar, firstIsPosition](double position) -> std::optional<CurvePoint> {
-    const std::optional<double> first =
-        firstIsPosition ? std::optional<double>(position) : Evaluate(PlaneFn::ExpressY, position, 0);
-    const std::optional<double> second = Evaluate(PlaneFn::ExpressZ, position, 0);
-    if (!first || !second) return std::nullopt;
-    if (polar) return CurvePoint{*second * std::cos(*first), *second * std::sin(*first)};
-    return CurvePoint{*first, *second};
-  };
-  // Boxes of the same curve over parameter intervals, from enclosures of the same programs.
-  curve.bounds.points = [this, polar](double from, double to) -> std::optional<CurveBox> {
-    const std::optional<Interval> first = Enclose(PlaneFn::ExpressY, from, to, 0);
-    const std::optional<Interval> second = first ? Enclose(PlaneFn::ExpressZ, from, to, 0) : std::nullopt;
-    if (!first || !second) return std::nullopt;
-    if (!polar) return CurveBox{*first, *second};
-    const std::optional<Interval> x = EncloseProduct(*second, EncloseCosine(*first));
-    const std::optional<Interval> y = EncloseProduct(*second, EncloseSine(*first));
-    if (!x || !y) return std::nullopt;
-    return CurveBox{*x, *y};
-  };
-  // The velocity's box, from the derivative texts' enclosures, for an explicit or a parametric
-  // curve. The derivative of int() is 0 where int() is flat, and says nothing of its steps: a
-  // curve with int() in it gives none, and its steps are bounded by the points' boxes alone.
-  auto mayStep = [](const std::string& text) {
-    for (size_t at = 0; at + 3 <= text.size(); ++at) {
-      if (at > 0 && (IsAsciiLetter(text[at - 1]) || text[at - 1] == '_')) continue;
-      if (AsciiUpper(std::string_view(text).substr(at, 3)) != "INT") continue;
-      size_t next = at + 3;
-      while (next < text.size() && text[next] == ' ') ++next;
-      if (next < text.size() && text[next] == '(') return true;
-    }
-    return false;
-  };
-  // The acceleration's box, from the second derivative texts (formed and converted here, any box
-  // of theirs held back: without them there is none). Where it encloses, every operation of the
-  // derivative texts is differentiable throughout: the velocity is continuous there.
-  PostfixProgram accelerationX, accelerationY;
-  const bool smoothPieces = !polar && !mayStep(item_.ExpressY) && !mayStep(item_.ExpressZ);
-  bool accelerationParsed = false;
-  if (smoothPieces) {
-    MessageCapture heldBack;
-    const std::string d2y = DerivativeText(d1y_), d2z = DerivativeText(d1z_);
-    accelerationParsed = !d2y.empty() && !d2z.empty() && Parse(d2y, accelerationX) && Parse(d2z, accelerationY);
-  }
-  auto encloseOver = [this](const PostfixProgram& program, double from, double to) -> std::optional<Interval> {
-    if (!budget_.Spend(kEnclosureWorkPerInstruction * std::max<uint64_t>(program.Length(), 1)))
-      return std::nullopt;
-    VariableBox box = PointBox(VariablesAt(from, 0));
-    box[size_t(PositionVariable())] = Interval{from, to};
-    return EncloseValues(program, false, box);
-  };
-  if (smoothPieces) {
-    curve.bounds.velocity = [this](double from, double to) -> std::optional<CurveBox> {
-      const std::optional<Interval> x = Enclose(PlaneFn::D1y, from, to, 0);
-      const std::optional<Interval> y = x ? Enclose(PlaneFn::D1z, from, to, 0) : std::nullopt;
-      if (!x || !y) return std::nullopt;
-      return CurveBox{*x, *y};
-    };
-  }
-  if (accelerationParsed) {
-    curve.bounds.acceleration = [&](double from, double to) -> std::optional<CurveBox> {
-      const std::optional<Interval> x = encloseOver(accelerationX, from, to);
-      const std::optional<Interval> y = x ? encloseOver(accelerationY, from, to) : std::nullopt;
-      if (!x || !y) return std::nullopt;
-      return CurveBox{*x, *y};
-    };
-  }
+  curve.at = [this](double position) { return PointAt(position); };
+  curve.bounds.points = [this](double from, double to) { return PointsOver(from, to); };
+  // The derivative of int() is 0 where int() is flat and says nothing of its steps: a curve with
+  // int() in it has no box of its velocity, and its steps are bounded by the points' boxes alone.
+  if (CallsInt(item_.ExpressY) || CallsInt(item_.ExpressZ)) return curve;
+  curve.bounds.velocity = [this](double from, double to) { return VelocityOver(from, to); };
+  // Where the second derivatives enclose, every operation of the derivative texts is
+  // differentiable throughout: the velocity is continuous there.
+  if (PrepareSecondDerivatives())
+    curve.bounds.acceleration = [this](double from, double to) { return AccelerationOver(from, to); };
+  return curve;
+}
+
+std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
+  int32_t kind = IntegrandKind::X;
+  const std::string integrand = ArcLengthIntegrand(kind);
+  MeasuredCurve curve = CurveToMeasure();
+  // The curve's own points: where the drawing samples it.
   if (item_.StepV > 0 && item_.StepV <= kMaxSegments) {
     const SampleSpacing spacing(item_.MinV, item_.MaxV, item_.StepV);
     curve.samples.reserve(size_t(item_.StepV) + 1);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "draw/plane_analysis.h"
+#include "expr/arc_length.h"
 #include "expr/expression_parser.h"
 #include "graph/report_work.h"
 
@@ -35,6 +36,11 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   std::optional<Interval> Enclose(PlaneFn fn, double from, double to, double second) override;
   std::optional<double> ArcLength(double from, double to) override;
 
+  // The curve whose length ArcLength measures: its points in the plane, and boxes of its points,
+  // its velocity and its acceleration over intervals of the position, from enclosures of the
+  // texts (after PrepareFirst). Its samples are left to the caller.
+  MeasuredCurve CurveToMeasure();
+
   const std::string& D1y() const { return d1y_; }
   const std::string& D1z() const { return d1z_; }
 
@@ -48,6 +54,19 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   bool Parse(const std::string& text, PostfixProgram& program);
   // The same for a derivative text, whose empty form means too long to be formed.
   bool ParseDerivative(const std::string& text, PostfixProgram& program);
+  // The enclosure of a program's values over positions from `from` to `to`, within the budget.
+  std::optional<Interval> EncloseProgram(const PostfixProgram& program, double from, double to,
+                                         double second);
+
+  // The arc length's integrand text, and the kind of variable it is bound to.
+  std::string ArcLengthIntegrand(int32_t& kind) const;
+  bool IsPolar() const;
+  std::optional<CurvePoint> PointAt(double position);
+  std::optional<CurveBox> PointsOver(double from, double to);
+  std::optional<CurveBox> VelocityOver(double from, double to);
+  std::optional<CurveBox> AccelerationOver(double from, double to);
+  // Forms and converts the second derivatives of both texts, their boxes held back.
+  bool PrepareSecondDerivatives();
 
   const GraphItem& item_;
   ExpressionEngine& evaluator_;
@@ -56,6 +75,9 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   WorkBudget budget_;
   std::string d1y_, d1z_, d2z_, dq_;
   PostfixProgram expressY_, expressZ_, pd1y_, pd1z_, pd2z_, pdq_;
+  // The second derivatives of both texts, for the acceleration's boxes.
+  PostfixProgram secondY_, secondZ_;
+  bool firstIsPosition_ = false;  // the first text is the position's own variable
 };
 
 // The text with every variable token T (either case) replaced by the value in parentheses.

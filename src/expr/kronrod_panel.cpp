@@ -30,20 +30,33 @@ struct Rule {
   }
 };
 
-// Where, within the panel's half-width from its middle, the end values are taken. The nearer
-// one sees a kink or a jump in the outer 0.1 % as well, where a difference at the other is
-// too small to tell from the curve.
-constexpr std::array<double, 2> kEndChecks = {0.999, 0.99999};
+// Where, within the panel's half-width from its middle, the end value of each side is taken:
+// the first of these that lies inside the panel. Past the outermost node the polynomial through
+// the nodes no longer follows a kink or a jump, so the value there tells it from the curve
+// almost up to the end; in a panel a few hundred thousand doubles wide the nearer place rounds
+// onto the end, and the farther one is taken.
+constexpr std::array<double, 2> kEndChecks = {0.99999, 0.999};
 
-// The Legendre coefficients of the polynomial whose highest ones bound the Kronrod rule's
-// error across a kink, a jump or a cusp.
+// The Legendre coefficients of the polynomial through the values that the error estimate reads:
+// from kFirstTailCoefficient up, the highest, which bound the Kronrod rule's error across a
+// kink, a jump or a cusp; from kFirstFallCoefficient up, those whose fall tells a smooth panel.
+constexpr int kFirstFallCoefficient = 7;
 constexpr int kFirstTailCoefficient = 11;
-constexpr int kTailCoefficients = kNodes - kFirstTailCoefficient;
+constexpr int kTailCoefficients = kNodes - kFirstFallCoefficient;
 // Wherever a kink, a jump or a cusp lies between the outermost nodes, the largest of these
 // coefficients (times the half-width) is at least 3.4 times the Kronrod rule's error across a
 // kink |x|, 2.6 times across a jump, 1.5 times across a cusp sqrt|x| and 0.23 times across an
 // infinite one 1/sqrt|x|: five times it bounds them all.
 constexpr double kTailFactor = 5;
+// An integrand smooth across the panel (analytic about it) has Legendre coefficients that fall
+// geometrically, by rho^-2 every two degrees, and the rule, exact to degree 22, is then off by
+// about the coefficient of degree 23, some rho^-12 times the highest read. Where every pair of
+// coefficients from degree 7 up is at most kSmoothFall times the pair before, the estimate is
+// scaled by the largest such fall q squared, which leaves it q^-4 (at least 256) times that.
+// A kink, a jump or a cusp, or a kink of a higher derivative, gives falls as a power of the
+// degree that wander with its place: one pair may fall by 16 where it lies near a zero of the
+// next polynomials, never three pairs in a row.
+constexpr double kSmoothFall = 0.25;
 
 // The Legendre polynomial of degree n at t.
 double Legendre(int n, double t) {
@@ -88,7 +101,7 @@ struct Interpolation {
       }
     }
     for (int i = 0; i < kTailCoefficients; ++i)
-      for (int j = 0; j < kNodes; ++j) tail[i][j] = m[kFirstTailCoefficient + i][kNodes + j];
+      for (int j = 0; j < kNodes; ++j) tail[i][j] = m[kFirstFallCoefficient + i][kNodes + j];
     // The Lagrange basis at each end point, from the barycentric weights.
     std::array<double, kNodes> weight{};
     for (int k = 0; k < kNodes; ++k) {
@@ -122,15 +135,30 @@ const PanelRule& ThePanelRule() {
   return panelRule;
 }
 
-// kTailFactor times the largest of the highest Legendre coefficients.
-double TailBound(const Interpolation& poly, const std::array<double, kNodes>& value) {
-  double most = 0;
-  for (int i = 0; i < kTailCoefficients; ++i) {
-    double coefficient = 0;
-    for (int j = 0; j < kNodes; ++j) coefficient += poly.tail[i][j] * value[j];
-    most = std::fmax(most, kTailFactor * std::fabs(coefficient));
+// The largest fall of the coefficients' pairs from degree kFirstFallCoefficient up (each pair
+// over the one before), or infinity where one does not fall.
+double LargestFall(const std::array<double, kTailCoefficients>& coefficient) {
+  double largest = 0;
+  for (int i = 2; i + 1 < kTailCoefficients; i += 2) {
+    const double before = std::fabs(coefficient[i - 2]) + std::fabs(coefficient[i - 1]);
+    const double pair = std::fabs(coefficient[i]) + std::fabs(coefficient[i + 1]);
+    if (pair == 0) continue;
+    largest = std::fmax(largest, before > 0 ? pair / before : INFINITY);
   }
-  return most;
+  return largest;
+}
+
+// kTailFactor times the largest of the highest Legendre coefficients, scaled down where the
+// coefficients fall as a smooth integrand's do.
+double TailBound(const Interpolation& poly, const std::array<double, kNodes>& value) {
+  std::array<double, kTailCoefficients> coefficient{};
+  for (int i = 0; i < kTailCoefficients; ++i)
+    for (int j = 0; j < kNodes; ++j) coefficient[i] += poly.tail[i][j] * value[j];
+  double most = 0;
+  for (int i = kFirstTailCoefficient - kFirstFallCoefficient; i < kTailCoefficients; ++i)
+    most = std::fmax(most, kTailFactor * std::fabs(coefficient[i]));
+  const double fall = LargestFall(coefficient);
+  return fall <= kSmoothFall ? most * fall * fall : most;
 }
 
 }  // namespace
@@ -160,10 +188,11 @@ KronrodPanel EvaluatePanel(const Integrand& f, double from, double to) {
   const double unseen = 1 - the.rule.node[kNodes - 1];
   panel.nearFrom = value[0];
   panel.nearTo = value[kNodes - 1];
+  bool checkedFrom = false, checkedTo = false;
   for (int e = 0; e < kEndPoints; ++e) {
-    // In a panel a few thousand doubles wide the nearer check rounds onto its end.
     const double x = middle + half * EndPoint(e);
-    if (!(x > std::fmin(from, to) && x < std::fmax(from, to))) continue;
+    const bool sideDone = EndPoint(e) < 0 ? checkedFrom : checkedTo;
+    if (sideDone || !(x > std::fmin(from, to) && x < std::fmax(from, to))) continue;
     const std::optional<double> v = f(x);
     if (!v) {
       panel.failed = true;
@@ -171,6 +200,7 @@ KronrodPanel EvaluatePanel(const Integrand& f, double from, double to) {
     }
     error += std::fabs(*v - the.poly.AtEnd(e, value)) * std::fabs(half) * unseen;
     (EndPoint(e) < 0 ? panel.nearFrom : panel.nearTo) = *v;
+    (EndPoint(e) < 0 ? checkedFrom : checkedTo) = true;
   }
   panel.error = error;
   return panel;
