@@ -48,23 +48,30 @@ double ParabolaAtZero(const Walked& a, const Walked& b, const Walked& c) {
 
 // Values of a smooth function at halving distances from a point, extrapolated to it: the
 // parabola through each three in a row, at distance 0, leaves out only the third power of the
-// distance. Two neighbouring extrapolations differ by about that and by the scatter of the
-// evaluation, so the best is the one closest to the one before it, and twice their difference
-// is what it may be off by.
+// distance. Neighbouring extrapolations differ by about that and by the scatter of the
+// evaluation, and the differences shrink by a ratio r (1/8 a halving, where the function is
+// smooth in the distance; nearer 1 where it is not, as a root of the distance): the changes still
+// to come add up to at most the last difference times r / (1 - r). An extrapolation may be off
+// by twice its difference from the one before and by those changes; the best is the one with the
+// least of it. Differences that do not shrink give nothing.
 std::optional<Extrapolated> ExtrapolatedToThePoint(const std::vector<Walked>& walked) {
   std::optional<Extrapolated> best;
-  std::optional<double> before;
+  std::vector<double> run;  // the extrapolations in a row, up to one that is not finite
   for (size_t e = 2; e < walked.size(); ++e) {
     const double at = ParabolaAtZero(walked[e - 2], walked[e - 1], walked[e]);
     if (!std::isfinite(at)) {
-      before.reset();
+      run.clear();
       continue;
     }
-    if (before) {
-      const double uncertainty = 2 * std::fabs(at - *before);
-      if (!best || uncertainty < best->uncertainty) best = Extrapolated{at, uncertainty};
-    }
-    before = at;
+    run.push_back(at);
+    if (run.size() < 3) continue;
+    const size_t n = run.size();
+    const double difference = std::fabs(run[n - 1] - run[n - 2]);
+    const double before = std::fabs(run[n - 2] - run[n - 3]);
+    if (!(difference < before)) continue;
+    const double ratio = difference / before;
+    const double uncertainty = 2 * difference + difference * ratio / (1 - ratio);
+    if (!best || uncertainty < best->uncertainty) best = Extrapolated{at, uncertainty};
   }
   return best;
 }

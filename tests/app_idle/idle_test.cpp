@@ -2,6 +2,7 @@
 // windows of other tests opening over this one make it repaint.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <ctime>
@@ -21,8 +22,45 @@ double ProcessorSeconds() {
   return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
+// Counts the paint events of a widget and the update requests of its window while it lives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) : widget_(widget), window_(widget->window()) {
+    widget_->installEventFilter(this);
+    window_->installEventFilter(this);
+  }
+  ~PaintCounter() override {
+    widget_->removeEventFilter(this);
+    window_->removeEventFilter(this);
+  }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) ++count;
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+  QWidget* window_;
+};
+
 class IdleWindow : public ShownWindowBase {
  protected:
+  // Waits until the drawing area has painted nothing for 300 ms (at most 10 s): on a loaded
+  // machine the frames shown before a pause may still be on their way to the screen, and their
+  // drawing is no idle cost.
+  void WaitUntilPaintingSettles() {
+    PaintCounter paints(area);
+    QElapsedTimer waited;
+    waited.start();
+    int before = -1;
+    while (paints.count != before && waited.elapsed() < 10000) {
+      before = paints.count;
+      QTest::qWait(300);
+    }
+  }
   // Processor seconds used by two seconds of event loop.
   static double IdleCost() {
     const double before = ProcessorSeconds();
@@ -64,7 +102,7 @@ TEST_F(IdleWindow, IdleAfterASpinUsesNoProcessorTime) {
   Send(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
   Send(QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
   ASSERT_FALSE(area->spinTimer()->isActive());
-  QTest::qWait(300);  // let the last repaint settle
+  WaitUntilPaintingSettles();
 
   const double before = ProcessorSeconds();
   QEventLoop loop;
@@ -83,7 +121,7 @@ TEST_F(IdleWindow, FinishedOrPausedAnimationUsesNoProcessorTime) {
   ShowAnimation(5);
   window->RunCommand("mnuAniNormal");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Timer1()->isActive(); }, 10000));
-  QTest::qWait(300);
+  WaitUntilPaintingSettles();
   EXPECT_LT(IdleCost(), 0.1) << "processor seconds used in 2 s after the animation finished";
 
   window->RunCommand("mnuAniRevRepeat");
@@ -91,6 +129,6 @@ TEST_F(IdleWindow, FinishedOrPausedAnimationUsesNoProcessorTime) {
   ASSERT_TRUE(window->Timer1()->isActive());
   window->RunCommand("mnuAniPause");
   ASSERT_FALSE(window->Timer1()->isActive());
-  QTest::qWait(300);
+  WaitUntilPaintingSettles();
   EXPECT_LT(IdleCost(), 0.1) << "processor seconds used in 2 s of a paused animation";
 }

@@ -71,14 +71,19 @@ TEST(SideLimit, HolesCloseOnTheirLimitsWithinTheirUncertainty) {
 
 // A limit approached like a root of the distance, which no parabola in the distance follows:
 // the values still close on it, and the changes still to come (which shrink by 1/sqrt(2) a
-// halving, to the last double before the point) are counted in the uncertainty.
+// halving, to the last double before the point) are counted in the uncertainty. Where the
+// changes are so small that the walk settles far from the point (a slower root, times 1e-13),
+// what is still to come is most of the distance to the limit.
 TEST(SideLimit, ASlowApproachCountsTheChangesStillToCome) {
-  for (const double c : {0.001, -0.003, 0.0002}) {
-    const ValueFunction f = Formula([c](double x) { return 2 + c * std::sqrt(x - 1); }, 1, 5);
+  const struct {
+    double c, power;
+  } cases[] = {{0.001, 0.5}, {-0.003, 0.5}, {0.0002, 0.5}, {1e-13, 0.5}, {1e-13, 0.25}, {-2e-13, 0.25}};
+  for (const auto& k : cases) {
+    const ValueFunction f = Formula([k](double x) { return 2 + k.c * std::pow(x - 1, k.power); }, 1, 5);
     const SideLimit side = ApproachFromOneSide(f, 1, 2, 1);
-    ASSERT_TRUE(side.settled) << c;
-    EXPECT_LE(std::fabs(side.value - 2), side.uncertainty) << c << " " << side.value;
-    EXPECT_LE(side.uncertainty, 1e-8) << c;
+    ASSERT_TRUE(side.settled) << k.c << " " << k.power;
+    EXPECT_LE(std::fabs(side.value - 2), side.uncertainty) << k.c << " " << k.power << " " << side.value;
+    EXPECT_LE(side.uncertainty, 1e-8) << k.c << " " << k.power;
   }
 }
 
