@@ -195,8 +195,14 @@ TEST_F(GraphDrawTest, ExtremaOfSineOnMinusSevenToSeven) {
   EXPECT_NEAR(maxima[1][0], kPi / 2, 1e-6);
   EXPECT_NEAR(minima[0][0], -kPi / 2, 1e-6);
   EXPECT_NEAR(minima[1][0], 3 * kPi / 2, 1e-6);
-  for (const auto& m : maxima) EXPECT_NEAR(m[1], 1, 1e-5);
-  for (const auto& m : minima) EXPECT_NEAR(m[1], -1, 1e-5);
+  for (const auto& m : maxima) {
+    ASSERT_EQ(m.size(), 2u) << d.text;
+    EXPECT_NEAR(m[1], 1, 1e-5);
+  }
+  for (const auto& m : minima) {
+    ASSERT_EQ(m.size(), 2u) << d.text;
+    EXPECT_NEAR(m[1], -1, 1e-5);
+  }
   EXPECT_GT(d.triangles, 0);  // the markers
 }
 

@@ -112,6 +112,11 @@ TEST_F(RealLineAnalysis, TurnsAtHolesDoNotDependOnTheSegments) {
     auto odd = TurningPointsFunction("(1-cos(x))/x", -10, 10, segments);
     const std::vector<std::string> inflections = TextsAfter(Report(*odd), "拐点： ");
     EXPECT_NE(std::find(inflections.begin(), inflections.end(), At(0, 0)), inflections.end());
+    // A hole's value 1.5e-9 below where its seventh digit rounds up, and the nearest float
+    // above it: the value the sides close on is printed as the double it is.
+    auto scaled = TurningPointsFunction("0.2345678485*sin(x)/x", -1, 1, segments);
+    const std::string scaledText = Report(*scaled);
+    EXPECT_EQ(TextsAfter(scaledText, "极大值： "), std::vector<std::string>{At(0, 0.2345678485L)}) << scaledText;
   }
 }
 

@@ -73,17 +73,19 @@ TEST(SideLimit, HolesCloseOnTheirLimitsWithinTheirUncertainty) {
 // the values still close on it, and the changes still to come (which shrink by 1/sqrt(2) a
 // halving, to the last double before the point) are counted in the uncertainty. Where the
 // changes are so small that the walk settles far from the point (a slower root, times 1e-13),
-// what is still to come is most of the distance to the limit.
+// what is still to come is most of the distance to the limit; a fourth root still lies 1e-4 of
+// its factor away at the last double, and its extrapolations close on it by 0.84 a halving.
 TEST(SideLimit, ASlowApproachCountsTheChangesStillToCome) {
   const struct {
-    double c, power;
-  } cases[] = {{0.001, 0.5}, {-0.003, 0.5}, {0.0002, 0.5}, {1e-13, 0.5}, {1e-13, 0.25}, {-2e-13, 0.25}};
+    double c, power, most;  // 2 + c (x - 1)^power, and the most its uncertainty may be
+  } cases[] = {{0.001, 0.5, 1e-8},    {-0.003, 0.5, 1e-8},    {0.0002, 0.5, 1e-8},  {1e-13, 0.5, 1e-12},
+               {1e-13, 0.25, 1e-12},  {-2e-13, 0.25, 1e-12},  {0.001, 0.25, 2e-7}, {1e-6, 0.25, 2e-10}};
   for (const auto& k : cases) {
     const ValueFunction f = Formula([k](double x) { return 2 + k.c * std::pow(x - 1, k.power); }, 1, 5);
     const SideLimit side = ApproachFromOneSide(f, 1, 2, 1);
     ASSERT_TRUE(side.settled) << k.c << " " << k.power;
     EXPECT_LE(std::fabs(side.value - 2), side.uncertainty) << k.c << " " << k.power << " " << side.value;
-    EXPECT_LE(side.uncertainty, 1e-8) << k.c << " " << k.power;
+    EXPECT_LE(side.uncertainty, k.most) << k.c << " " << k.power;
   }
 }
 
