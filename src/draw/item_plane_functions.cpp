@@ -185,51 +185,55 @@ std::optional<CurvePoint> ItemPlaneFunctions::PointAt(double position) {
   return CurvePoint{*first, *second};
 }
 
+std::optional<CurveBox> ItemPlaneFunctions::EnclosePair(const PostfixProgram& first,
+                                                        const PostfixProgram& second, double from,
+                                                        double to) {
+  const std::optional<Interval> x = EncloseProgram(first, from, to, 0);
+  const std::optional<Interval> y = x ? EncloseProgram(second, from, to, 0) : std::nullopt;
+  if (!x || !y) return std::nullopt;
+  return CurveBox{*x, *y};
+}
+
 std::optional<CurveBox> ItemPlaneFunctions::PointsOver(double from, double to) {
-  const std::optional<Interval> first = Enclose(PlaneFn::ExpressY, from, to, 0);
-  const std::optional<Interval> second = first ? Enclose(PlaneFn::ExpressZ, from, to, 0) : std::nullopt;
-  if (!first || !second) return std::nullopt;
-  if (!IsPolar()) return CurveBox{*first, *second};
-  const std::optional<Interval> x = EncloseProduct(*second, EncloseCosine(*first));
-  const std::optional<Interval> y = EncloseProduct(*second, EncloseSine(*first));
+  // For a polar curve: the angle a and the radius r.
+  const std::optional<CurveBox> texts = EnclosePair(expressY_, expressZ_, from, to);
+  if (!texts || !IsPolar()) return texts;
+  const std::optional<Interval> x = EncloseProduct(texts->y, EncloseCosine(texts->x));
+  const std::optional<Interval> y = EncloseProduct(texts->y, EncloseSine(texts->x));
   if (!x || !y) return std::nullopt;
   return CurveBox{*x, *y};
 }
 
 std::optional<CurveBox> ItemPlaneFunctions::VelocityOver(double from, double to) {
-  const std::optional<Interval> first = Enclose(PlaneFn::D1y, from, to, 0);
-  const std::optional<Interval> second = first ? Enclose(PlaneFn::D1z, from, to, 0) : std::nullopt;
-  if (!first || !second) return std::nullopt;
-  if (!IsPolar()) return CurveBox{*first, *second};
+  // For a polar curve: a' and r'.
+  const std::optional<CurveBox> rates = EnclosePair(pd1y_, pd1z_, from, to);
+  if (!rates || !IsPolar()) return rates;
   // The point r (cos a, sin a) moves by r' along the angle and r a' across it.
-  const std::optional<Interval> angle = Enclose(PlaneFn::ExpressY, from, to, 0);
-  const std::optional<Interval> r = angle ? Enclose(PlaneFn::ExpressZ, from, to, 0) : std::nullopt;
-  const std::optional<Interval> across = r ? EncloseProduct(*r, *first) : std::nullopt;
+  const std::optional<CurveBox> polar = EnclosePair(expressY_, expressZ_, from, to);
+  const std::optional<Interval> across = polar ? EncloseProduct(polar->y, rates->x) : std::nullopt;
   if (!across) return std::nullopt;
-  return Turned(*second, *across, *angle);
+  return Turned(rates->y, *across, polar->x);
 }
 
 std::optional<CurveBox> ItemPlaneFunctions::AccelerationOver(double from, double to) {
-  const std::optional<Interval> first = EncloseProgram(secondY_, from, to, 0);
-  const std::optional<Interval> second = first ? EncloseProgram(secondZ_, from, to, 0) : std::nullopt;
-  if (!first || !second) return std::nullopt;
-  if (!IsPolar()) return CurveBox{*first, *second};
+  // For a polar curve: a'' and r''.
+  const std::optional<CurveBox> seconds = EnclosePair(secondY_, secondZ_, from, to);
+  if (!seconds || !IsPolar()) return seconds;
   // Along the angle a the point r (cos a, sin a) accelerates by r'' - r a'^2, across it by
   // 2 r' a' + r a''.
-  const std::optional<Interval> angle = Enclose(PlaneFn::ExpressY, from, to, 0);
-  const std::optional<Interval> r = angle ? Enclose(PlaneFn::ExpressZ, from, to, 0) : std::nullopt;
-  const std::optional<Interval> da = r ? Enclose(PlaneFn::D1y, from, to, 0) : std::nullopt;
-  const std::optional<Interval> dr = da ? Enclose(PlaneFn::D1z, from, to, 0) : std::nullopt;
-  if (!dr) return std::nullopt;
-  const std::optional<Interval> daSquared = EncloseProduct(*da, *da);
-  const std::optional<Interval> inward = daSquared ? EncloseProduct(*r, *daSquared) : std::nullopt;
-  const std::optional<Interval> along = inward ? EncloseDifference(*second, *inward) : std::nullopt;
-  const std::optional<Interval> twice = EncloseProduct(Interval{2, 2}, *dr);
-  const std::optional<Interval> turning = twice ? EncloseProduct(*twice, *da) : std::nullopt;
-  const std::optional<Interval> bending = EncloseProduct(*r, *first);
+  const std::optional<CurveBox> polar = EnclosePair(expressY_, expressZ_, from, to);
+  const std::optional<CurveBox> rates = polar ? EnclosePair(pd1y_, pd1z_, from, to) : std::nullopt;
+  if (!rates) return std::nullopt;
+  const Interval a = polar->x, r = polar->y, da = rates->x, dr = rates->y;
+  const std::optional<Interval> daSquared = EncloseProduct(da, da);
+  const std::optional<Interval> inward = daSquared ? EncloseProduct(r, *daSquared) : std::nullopt;
+  const std::optional<Interval> along = inward ? EncloseDifference(seconds->y, *inward) : std::nullopt;
+  const std::optional<Interval> twice = EncloseProduct(Interval{2, 2}, dr);
+  const std::optional<Interval> turning = twice ? EncloseProduct(*twice, da) : std::nullopt;
+  const std::optional<Interval> bending = EncloseProduct(r, seconds->x);
   const std::optional<Interval> across = turning && bending ? EncloseSum(*turning, *bending) : std::nullopt;
   if (!along || !across) return std::nullopt;
-  return Turned(*along, *across, *angle);
+  return Turned(*along, *across, a);
 }
 
 bool ItemPlaneFunctions::PrepareSecondDerivatives() {

@@ -61,6 +61,9 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   // The arc length's integrand text, and the kind of variable it is bound to.
   std::string ArcLengthIntegrand(int32_t& kind) const;
   bool IsPolar() const;
+  // The enclosures of two programs over the same positions, as a box (first, second).
+  std::optional<CurveBox> EnclosePair(const PostfixProgram& first, const PostfixProgram& second,
+                                      double from, double to);
   std::optional<CurvePoint> PointAt(double position);
   std::optional<CurveBox> PointsOver(double from, double to);
   std::optional<CurveBox> VelocityOver(double from, double to);

@@ -313,7 +313,7 @@ class Analysis {
   }
 
   // The curvature circle at each position, combined from the texts' values with bounds: none
-  // where the tangent is vertical; a zero second derivative takes the specified 0.0001.
+  // where the tangent is vertical; a zero second derivative takes 0.0001 in its place.
   void Curvature() {
     r_.CurvatureHeading();
     for (const float p : o_.curvX) {
