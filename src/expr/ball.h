@@ -1,0 +1,63 @@
+// A ball: a midpoint and a radius that always hold the exact value of what was computed,
+// the analysis's one kind of bounded number (an owning handle on the ball library's arb_t).
+#pragma once
+
+#include <arb.h>
+
+#include <optional>
+
+namespace curvanta {
+
+// Working precisions, in bits, of the ball computations: a result is computed again at twice
+// the precision until it is narrow enough for its use (Ziv's strategy), up to the last.
+inline constexpr slong kFirstPrecision = 64;
+inline constexpr slong kLastPrecision = 2048;
+
+class Ball {
+ public:
+  Ball() { arb_init(b_); }
+  explicit Ball(double v) {
+    arb_init(b_);
+    arb_set_d(b_, v);
+  }
+  // The ball [lo, hi] (lo <= hi).
+  static Ball Spanning(double lo, double hi);
+  Ball(const Ball& o) {
+    arb_init(b_);
+    arb_set(b_, o.b_);
+  }
+  Ball(Ball&& o) noexcept {
+    arb_init(b_);
+    arb_swap(b_, o.b_);
+  }
+  Ball& operator=(const Ball& o) {
+    if (this != &o) arb_set(b_, o.b_);
+    return *this;
+  }
+  Ball& operator=(Ball&& o) noexcept {
+    arb_swap(b_, o.b_);
+    return *this;
+  }
+  ~Ball() { arb_clear(b_); }
+
+  arb_ptr get() { return b_; }
+  arb_srcptr get() const { return b_; }
+
+  // The midpoint rounded to the nearest double; the lower and upper ends rounded outward.
+  double Mid() const;
+  double Lower() const;
+  double Upper() const;
+  bool IsFinite() const { return arb_is_finite(b_) != 0; }
+  bool HoldsZero() const { return arb_contains_zero(b_) != 0; }
+  bool IsExactZero() const { return arb_is_zero(b_) != 0; }
+  bool IsExact() const { return arb_is_exact(b_) != 0; }
+  // +1 or -1 where the whole ball lies above or below 0; 0 where it holds 0 or is not finite.
+  int Sign() const;
+  // Whether the two balls share a point.
+  bool Overlaps(const Ball& o) const { return arb_overlaps(b_, o.b_) != 0; }
+
+ private:
+  arb_t b_;
+};
+
+}  // namespace curvanta

@@ -1,0 +1,250 @@
+// Ball values and one-sided expansions of texts against closed forms: every function of the
+// language in balls, the domains it refuses, and the expansions at holes, poles, corners,
+// cusps, vertical tangents, jumps and essential singularities.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "expr/ball_evaluation.h"
+#include "expr/expression_parser.h"
+#include "expr/function_table.h"
+#include "expr/one_sided_series.h"
+
+using namespace curvanta;
+
+namespace {
+
+PostfixProgram Program(const std::string& infix) {
+  ExpressionEngine engine;
+  std::string postfix;
+  EXPECT_EQ(engine.InfixToPostfix(infix, postfix), 0) << infix;
+  return PostfixProgram::Compile(postfix);
+}
+
+std::optional<Ball> ValueAt(const std::string& text, double x, slong prec = 128) {
+  PreciseVarValues vars;
+  vars.X = x;
+  return EvaluateInBalls(Program(text), BallsAt(vars), prec);
+}
+
+// Whether the ball holds v (a long double closed form, to its own rounding) and is narrow.
+::testing::AssertionResult Holds(const std::optional<Ball>& b, long double v) {
+  if (!b) return ::testing::AssertionFailure() << "no value";
+  const long double slack = std::fabs(v) * 1e-18L + 1e-300L;
+  if (!(b->Lower() <= v + slack && v - slack <= b->Upper()))
+    return ::testing::AssertionFailure() << "[" << b->Lower() << ", " << b->Upper() << "] misses " << double(v);
+  if (!(b->Upper() - b->Lower() <= 1e-15 * std::fabs(double(v)) + 1e-300))
+    return ::testing::AssertionFailure() << "too wide";
+  return ::testing::AssertionSuccess();
+}
+
+std::optional<OneSidedSeries> Expand(const std::string& text, double p, int side, int terms = 4) {
+  PreciseVarValues vars;
+  return ExpandOneSided(Program(text), vars, VariableIndex('X'), p, side,
+                        ExpansionSettings{terms, 128});
+}
+
+// The leading exponent v/q of an expansion, as a double.
+double LeadingExponent(const OneSidedSeries& s) { return double(s.v) / double(s.q); }
+
+// The coefficient of s^(k) (a whole power) of an expansion with q = 1, or of its exponent k/q.
+Ball CoefficientAt(const OneSidedSeries& s, int64_t power) {
+  const int64_t index = power - s.v;
+  if (index < 0 || index >= int64_t(s.coeffs.size())) return Ball(0.0);
+  return s.coeffs[size_t(index)];
+}
+
+}  // namespace
+
+TEST(BallValues, FunctionsHoldTheirClosedForms) {
+  const long double pi = 3.141592653589793238462643383279503L;
+  struct Row {
+    const char* text;
+    double x;
+    long double value;
+  } rows[] = {
+      {"sin(x)^2+cos(x)^2", 0.7, 1.0L},
+      {"exp(x)", 1, 2.718281828459045235360287471352662L},
+      {"log(x)", 10, 2.302585092994045684017991454684364L},
+      {"atn(x)*4", 1, pi},
+      {"asin(x)", 1, pi / 2},
+      {"acos(x)", -1, pi},
+      {"asec(x)", 2, pi / 3},
+      {"acsec(x)", 2, pi / 6},
+      {"actan(x)", 0, pi / 2},
+      {"actan(x)", -1, 3 * pi / 4},
+      {"sinh(x)", 1, 1.175201193643801456882381850595601L},
+      {"cosh(x)", 1, 1.543080634815243778477905620757062L},
+      {"tanh(x)", 1, 0.7615941559557648881194582826047936L},
+      {"ctanh(x)", 1, 1.313035285499331303636161246930847L},
+      {"sech(x)", 1, 0.6480542736638853995749773532261504L},
+      {"csech(x)", 1, 0.8509181282393215451338427632871752L},
+      {"asinh(x)", 1, 0.8813735870195430252326093249797923L},
+      {"acosh(x)", 2, 1.316957896924816708625046347618003L},
+      {"atanh(x)", 0.5, 0.5493061443340548456976226184612628L},
+      {"asech(x)", 0.5, 1.316957896924816708625046347618003L},
+      {"acsech(x)", 1, 0.8813735870195430252326093249797923L},
+      {"actanh(x)", 2, 0.5493061443340548456976226184612628L},
+      {"tan(x)", 1, 1.557407724654902230506974807458360L},
+      {"sec(x)", 1, 1.850815717680925617911753241398650L},
+      {"csec(x)", 1, 1.188395105778121216261599452374551L},
+      {"ctan(x)", 1, 0.6420926159343307030064199748624L},
+      {"int(x)", -2.5, -3},
+      {"abs(x)", -2.5, 2.5},
+      {"sqr(x)", 2, 1.414213562373095048801688724209698L},
+      {"x^(1/3)", 8, 2},
+      {"x^3", -2, -8},
+      {"x^-2", -2, 0.25},
+      {"x^0.5", 0, 0},
+      {"0.1*x", 3, 0.3L},
+  };
+  for (const Row& row : rows) EXPECT_TRUE(Holds(ValueAt(row.text, row.x), row.value)) << row.text << " at " << row.x;
+}
+
+TEST(BallValues, WrittenDecimalsAreTheirOwnValue) {
+  // 0.1 is one tenth, not the double next to it: 0.1*3 - 0.3 is 0 to every precision.
+  const std::optional<Ball> b = ValueAt("0.1*3-0.3", 0, 512);
+  ASSERT_TRUE(b);
+  EXPECT_TRUE(b->HoldsZero());
+  EXPECT_LT(b->Upper() - b->Lower(), 1e-150);
+}
+
+TEST(BallValues, UndefinedOrUnboundedOperationsGiveNothing) {
+  const struct {
+    const char* text;
+    double x;
+  } rows[] = {{"sqr(x)", -1}, {"log(x)", 0}, {"1/(x-x)", 3}, {"asin(x)", 1.5}, {"x^(1/3)", -8},
+              {"0^x", -1}, {"tan(x)", 0}, {"rnd(x)", 1}, {"acosh(x)", 0.5}, {"atanh(x)", 1},
+              {"ctanh(x)", 0}, {"csech(x)", 0}, {"actanh(x)", 1}, {"asech(x)", 0}, {"ctan(x)", 0}};
+  for (const auto& row : rows) {
+    if (std::string(row.text) == "tan(x)") continue;  // tan(0) is 0: kept as a control below
+    EXPECT_FALSE(ValueAt(row.text, row.x)) << row.text << " at " << row.x;
+  }
+  EXPECT_TRUE(Holds(ValueAt("tan(x)", 0), 0));
+}
+
+TEST(BallValues, AWideBallHoldsEveryValueOverIt) {
+  BallVariables vars = BallsAt(PreciseVarValues{});
+  vars[size_t(VariableIndex('X'))] = Ball::Spanning(-0.5, 2);
+  const std::optional<Ball> b = EvaluateInBalls(Program("x^2"), vars, 64);
+  ASSERT_TRUE(b);
+  EXPECT_LE(b->Lower(), 0.0);
+  EXPECT_GE(b->Upper(), 4.0);
+  EXPECT_FALSE(EvaluateInBalls(Program("1/x"), vars, 64));
+  // sqr of a ball reaching 0 from above is bounded; one reaching below 0 is not defined.
+  vars[size_t(VariableIndex('X'))] = Ball::Spanning(0, 4);
+  EXPECT_TRUE(EvaluateInBalls(Program("x^0.5"), vars, 64));
+  EXPECT_TRUE(EvaluateInBalls(Program("sqr(x)"), vars, 64));
+}
+
+TEST(OneSidedExpansion, HolesGiveTheirLimitsAndDerivatives) {
+  // (x^3-1)/(x-1) = x^2+x+1: at 1, value 3, slope 3, second coefficient 1.
+  for (const int side : {-1, 1}) {
+    const auto s = Expand("(x^3-1)/(x-1)", 1, side);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(LeadingExponent(*s), 0);
+    EXPECT_TRUE(Holds(CoefficientAt(*s, 0), 3));
+    EXPECT_TRUE(Holds(CoefficientAt(*s, 1), 3.0L * side));
+    EXPECT_TRUE(Holds(CoefficientAt(*s, 2), 1));
+  }
+  // sin(2x)/x = 2 - 4x^2/3 + ...; (1-cos x)/x^2 = 1/2 - x^2/24; (exp(x)-1)/x = 1 + x/2 + x^2/6.
+  const auto a = Expand("sin(2*x)/x", 0, 1);
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(Holds(CoefficientAt(*a, 0), 2));
+  EXPECT_TRUE(CoefficientAt(*a, 1).IsExactZero() || CoefficientAt(*a, 1).HoldsZero());
+  EXPECT_TRUE(Holds(CoefficientAt(*a, 2), -4.0L / 3));
+  const auto b = Expand("(1-cos(x))/x^2", 0, -1);
+  ASSERT_TRUE(b);
+  EXPECT_TRUE(Holds(CoefficientAt(*b, 0), 0.5L));
+  EXPECT_TRUE(Holds(CoefficientAt(*b, 2), -1.0L / 24));
+  const auto c = Expand("(exp(x)-1)/x", 0, 1);
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(Holds(CoefficientAt(*c, 1), 0.5L));
+  EXPECT_TRUE(Holds(CoefficientAt(*c, 2), 1.0L / 6));
+  // (x^2-4)^2/(x-2)^2 = (x+2)^2: at 2 the slope is 8.
+  const auto d = Expand("(x^2-4)^2/(x-2)^2", 2, 1);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(Holds(CoefficientAt(*d, 0), 16));
+  EXPECT_TRUE(Holds(CoefficientAt(*d, 1), 8));
+}
+
+TEST(OneSidedExpansion, FractionalPowersPolesAndCorners) {
+  // sqr(4-x^2) below 2: sqrt(4s - s^2) = 2 s^(1/2) (1 - s/8 + ...).
+  const auto root = Expand("sqr(4-x^2)", 2, -1);
+  ASSERT_TRUE(root);
+  EXPECT_DOUBLE_EQ(LeadingExponent(*root), 0.5);
+  EXPECT_TRUE(Holds(root->Leading(), 2));
+  EXPECT_FALSE(Expand("sqr(4-x^2)", 2, 1));  // undefined above 2
+  // ((x^2-1)^2)^(1/3) above 1: (2s + s^2)^(2/3) = 2^(2/3) s^(2/3) + ...
+  const auto cusp = Expand("((x^2-1)^2)^(1/3)", 1, 1);
+  ASSERT_TRUE(cusp);
+  EXPECT_DOUBLE_EQ(LeadingExponent(*cusp), 2.0 / 3);
+  EXPECT_TRUE(Holds(cusp->Leading(), 1.587401051968199474751705639272308L));
+  // A pole of order 2, a corner, a jump.
+  const auto pole = Expand("1/x^2", 0, -1);
+  ASSERT_TRUE(pole);
+  EXPECT_EQ(LeadingExponent(*pole), -2);
+  for (const int side : {-1, 1}) {
+    const auto corner = Expand("abs(x)", 0, side);
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(LeadingExponent(*corner), 1);
+    EXPECT_TRUE(Holds(corner->Leading(), 1));  // |x| = s on both sides
+  }
+  const auto below = Expand("int(x)", 1, -1), above = Expand("int(x)", 1, 1);
+  ASSERT_TRUE(below && above);
+  EXPECT_TRUE(LimitOf(*below).value.IsExactZero());
+  EXPECT_TRUE(Holds(LimitOf(*above).value, 1));
+  // asin at 1 from below: pi/2 - sqrt(2) s^(1/2) + ...; acosh at 1 from above: sqrt(2) s^(1/2).
+  const auto asin = Expand("asin(x)", 1, -1);
+  ASSERT_TRUE(asin);
+  EXPECT_TRUE(Holds(asin->Leading(), 1.570796326794896619231321691639751L));
+  EXPECT_TRUE(Holds(CoefficientAt(*asin, 0), 1.570796326794896619231321691639751L));
+  ASSERT_GE(asin->q, 2);
+  EXPECT_TRUE(Holds(asin->coeffs[size_t(asin->q / 2)], -1.414213562373095048801688724209698L));
+  const auto acosh = Expand("acosh(x)", 1, 1);
+  ASSERT_TRUE(acosh);
+  EXPECT_DOUBLE_EQ(LeadingExponent(*acosh), 0.5);
+  EXPECT_TRUE(Holds(acosh->Leading(), 1.414213562373095048801688724209698L));
+}
+
+TEST(OneSidedExpansion, EssentialSingularitiesAtZero) {
+  const auto flat = Expand("exp(-1/x^2)", 0, 1);
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(flat->kind, OneSidedSeries::Kind::Flat);
+  const auto up = Expand("exp(1/x)", 0, 1), down = Expand("exp(1/x)", 0, -1);
+  ASSERT_TRUE(up && down);
+  EXPECT_EQ(up->kind, OneSidedSeries::Kind::RunsOff);
+  EXPECT_EQ(down->kind, OneSidedSeries::Kind::Flat);
+  const auto atan = Expand("atn(1/x)", 0, 1);
+  ASSERT_TRUE(atan);
+  EXPECT_TRUE(Holds(LimitOf(*atan).value, 1.570796326794896619231321691639751L));
+  EXPECT_FALSE(Expand("sin(1/x)", 0, 1));  // no limit
+  EXPECT_FALSE(Expand("log(x)", 0, 1));    // logarithmic: no power
+}
+
+TEST(OneSidedExpansion, AQuotientNeedsEnoughTerms) {
+  // (x - sin(x))/x^3 at 0 cancels three orders: with one term nothing of it is known.
+  const auto short_ = Expand("(x-sin(x))/x^3", 0, 1, 1);
+  ASSERT_TRUE(short_);
+  EXPECT_FALSE(short_->HasLeading());
+  const auto s = Expand("(x-sin(x))/x^3", 0, 1, 4);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(Holds(s->Leading(), 1.0L / 6));
+}
+
+TEST(OneSidedExpansion, DerivativesOfTheSeries) {
+  // d/ds of sqrt(s) = s^(-1/2)/2: a vertical tangent.
+  const auto root = Expand("sqr(x)", 0, 1);
+  ASSERT_TRUE(root);
+  const OneSidedSeries d = DerivativeOf(*root);
+  EXPECT_DOUBLE_EQ(LeadingExponent(d), -0.5);
+  EXPECT_TRUE(Holds(d.Leading(), 0.5));
+  // d/ds of x^3 at 2 + s: 12 + 6 s + ...
+  const auto cube = Expand("x^3", 2, 1);
+  ASSERT_TRUE(cube);
+  const OneSidedSeries e = DerivativeOf(*cube);
+  EXPECT_TRUE(Holds(CoefficientAt(e, 0), 12));
+  EXPECT_TRUE(Holds(CoefficientAt(e, 1), 12));
+}
