@@ -90,15 +90,17 @@ std::string FormatSingle(float value) { return General(double(value), 7); }
 
 std::string FormatSevenDigits(double value) { return General(value, 7); }
 
-std::string FormatSevenDigitsWithin(double value, double lo, double hi) {
-  if (!std::isfinite(value) || !std::isfinite(lo) || !std::isfinite(hi)) return General(value, 7);
-  if (lo <= 0 && hi >= 0) return "0";
+bool SevenDigitsFixed(double lo, double hi) {
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
   // Rounding is monotone: where both ends round alike, so does every number between.
-  for (int digits = 7; digits > 1; --digits) {
-    const Decomposed a = Decompose(lo, digits), b = Decompose(hi, digits);
-    if (a.digits == b.digits && a.exponent == b.exponent) return GeneralOf(a, 7);
-  }
-  return GeneralOf(Decompose(value, 1), 7);
+  const Decomposed a = Decompose(lo, 7), b = Decompose(hi, 7);
+  return a.negative == b.negative && a.digits == b.digits && a.exponent == b.exponent;
+}
+
+std::string FormatSevenDigitsWithin(double value, double lo, double hi) {
+  if (SevenDigitsFixed(lo, hi)) return GeneralOf(Decompose(lo, 7), 7);
+  if (lo <= 0 && hi >= 0) return "0";
+  return General(value, 7);
 }
 
 std::string FormatDouble(double value) { return General(value, 15); }

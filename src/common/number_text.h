@@ -16,10 +16,13 @@ std::string FormatSingle(float value);
 // 32-bit float first (whose 24 bits can change the 7th digit).
 std::string FormatSevenDigits(double value);
 
-// A number known only to lie in [lo, hi] (with `value` the best estimate inside): by the same
-// rules, with as many of the seven significant digits as every number of [lo, hi] shares when
-// rounded to them (value's own seven where the interval is narrow enough), and "0" where the
-// interval holds 0.
+// Whether every number of [lo, hi] rounds to the same seven significant digits.
+bool SevenDigitsFixed(double lo, double hi);
+
+// A number known to lie in [lo, hi], with `value` the best estimate inside, by the same rules:
+// the seven digits every number of [lo, hi] rounds to; "0" where they do not agree and the
+// interval holds 0; otherwise value's own seven digits (the caller narrows the interval until
+// they agree, and this is what is left when it cannot).
 std::string FormatSevenDigitsWithin(double value, double lo, double hi);
 
 // A 64-bit float as text by the same rules with at most 15 significant digits.

@@ -11,6 +11,7 @@
 #include "common/number_text.h"
 #include "draw/safe_evaluate.h"
 #include "expr/arc_length.h"
+#include "expr/ball_evaluation.h"
 #include "expr/derivative_text.h"
 #include "expr/hidden_features.h"
 #include "expr/function_table.h"
@@ -124,6 +125,31 @@ std::optional<Interval> ItemPlaneFunctions::EncloseProgram(const PostfixProgram&
   VariableBox box = PointBox(VariablesAt(from, second));
   box[size_t(PositionVariable())] = Interval{std::fmin(from, to), std::fmax(from, to)};
   return EncloseValues(program, false, box);
+}
+
+namespace {
+
+uint64_t PrecisionFactor(slong prec) { return uint64_t(std::max<slong>(1, prec / kFirstPrecision)); }
+
+}  // namespace
+
+std::optional<Ball> ItemPlaneFunctions::EvaluateBall(PlaneFn fn, const Ball& position, slong prec) {
+  const PostfixProgram& program = ProgramOf(fn);
+  if (!budget_.Spend(kBallWorkPerInstruction * PrecisionFactor(prec) *
+                     std::max<uint64_t>(program.Length(), 1)))
+    return std::nullopt;
+  BallVariables vars = BallsAt(VariablesAt(0, 0));
+  vars[size_t(PositionVariable())] = position;
+  return EvaluateInBalls(program, vars, prec);
+}
+
+std::optional<OneSidedSeries> ItemPlaneFunctions::Expand(PlaneFn fn, double position, int side,
+                                                         const ExpansionSettings& settings) {
+  const PostfixProgram& program = ProgramOf(fn);
+  if (!budget_.Spend(kBallWorkPerInstruction * PrecisionFactor(settings.prec) *
+                     uint64_t(std::max(settings.terms, 1)) * std::max<uint64_t>(program.Length(), 1)))
+    return std::nullopt;
+  return ExpandOneSided(program, VariablesAt(0, 0), PositionVariable(), position, side, settings);
 }
 
 std::string ItemPlaneFunctions::ArcLengthIntegrand(int32_t& kind) const {

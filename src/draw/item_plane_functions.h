@@ -20,6 +20,9 @@ class GraphItem;
 // its interval operations each take several times what the operation on one value takes
 // (measured 4.5 to 8 times, with the call's own cost, for sin(x) and x*sin(x)+x^2/10).
 inline constexpr uint64_t kEnclosureWorkPerInstruction = 8;
+// The work of one operation in ball arithmetic at the first precision, per instruction (a
+// higher precision costs in proportion); an expansion costs this for each of its terms.
+inline constexpr uint64_t kBallWorkPerInstruction = 24;
 
 class ItemPlaneFunctions : public PlaneAnalysisFunctions {
  public:
@@ -34,6 +37,9 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   bool RanOutOfWork() const override { return budget_.RanOut(); }
   std::optional<double> Evaluate(PlaneFn fn, double position, double second) override;
   std::optional<Interval> Enclose(PlaneFn fn, double from, double to, double second) override;
+  std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& position, slong prec) override;
+  std::optional<OneSidedSeries> Expand(PlaneFn fn, double position, int side,
+                                       const ExpansionSettings& settings) override;
   std::optional<double> ArcLength(double from, double to) override;
 
   // The curve whose length ArcLength measures: its points in the plane, and boxes of its points,

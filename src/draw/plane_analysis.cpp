@@ -4,9 +4,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
-#include "draw/bounded_number.h"
-#include "draw/side_limit.h"
+#include "common/number_text.h"
+#include "draw/position_geometry.h"
 #include "draw/turning_points.h"
 #include "graph/graph_item.h"
 
@@ -42,22 +43,17 @@ PlaneDrawOp MarkerOp(double x, double y, const MarkerLook& look) {
   return op;
 }
 
-// How far around a position chosen by the user its sides are examined where no bounds on a
-// value can be had there: far enough out that a hole's cancelling terms (whose scatter grows
-// towards it) are first seen to converge.
-double PositionReach(double p) { return std::ldexp(std::fmax(1.0, std::fabs(p)), -5); }
+// The terms a position's expansions start with, and the most they are raised to where a
+// quotient's cancelling terms leave too few.
+constexpr int kFirstTerms = 4;
+constexpr int kMostTerms = 32;
 
 class Analysis {
  public:
   Analysis(const PlaneAnalysisOptions& o, PlaneAnalysisFunctions& f, ReportBuilder& r,
            std::vector<PlaneDrawOp>& ops)
       : o_(o), f_(f), r_(r), ops_(ops), polar_(o.coordType == CoordKind::Polar),
-        parametric_(o.funForm == FormKind::Parametric) {
-    // The range the curve was sampled over: its derivative samples' where it has them.
-    rangeLo_ = o.boxMinX;
-    rangeHi_ = o.boxMaxX;
-    if (!o.dev1.empty()) SampledRange(o.dev1, rangeLo_, rangeHi_);
-  }
+        parametric_(o.funForm == FormKind::Parametric) {}
 
   void Run() {
     const AnalysisSections s = SectionsFor(o_.graphType, o_.funForm, o_.coordType);
@@ -87,15 +83,6 @@ class Analysis {
     if (!f_.RanOutOfWork()) return false;
     r_.WorkRanOut();
     return true;
-  }
-
-  // The sampled range: no evaluation of the analysis goes beyond it.
-  static void SampledRange(const std::vector<PlanePoint>& samples, double& lo, double& hi) {
-    lo = hi = samples.empty() ? 0.0 : samples.front().x;
-    for (const PlanePoint& p : samples) {
-      lo = std::fmin(lo, double(p.x));
-      hi = std::fmax(hi, double(p.x));
-    }
   }
 
   std::vector<TurningPoint> Turns(PlaneFn derivative, const std::vector<PlanePoint>& samples) {
@@ -142,223 +129,198 @@ class Analysis {
     r_.EmptyLine();
   }
 
-  // What a text is at a position the user chose: its value with bounds where bounds can be
-  // had; otherwise what its values about the position show (ExamineAt): the value its sides
-  // close on at a hole, or that it runs off (a vertical tangent's slope), or nothing.
-  struct AtPositionOf {
-    AtPosition::Kind kind = AtPosition::Kind::None;
-    Bounded number;
+  CurveForm Form() const {
+    if (polar_) return CurveForm::Polar;
+    return parametric_ ? CurveForm::Parametric : CurveForm::Explicit;
+  }
+
+  // The numbers a section prints at a position, from the curve's geometry there: computed at
+  // rising precision (and, where the expansions cannot be had, with more terms) until each
+  // fixes its seven digits, or, at the last precision, as they stand. `numbers` gives them,
+  // or nothing where the position gets no lines; it may ask for a higher precision by
+  // setting `more` (a decision that a ball holding 0 leaves open).
+  struct Certified {
+    PositionGeometry geometry;
+    std::vector<Ball> numbers;
   };
-  AtPositionOf ValueAt(PlaneFn fn, double p) {
-    AtPositionOf out;
-    const std::optional<double> value = f_.Evaluate(fn, p, 0);
-    const std::optional<Interval> bounds = f_.Enclose(fn, p, p, 0);
-    if (value && bounds) {
-      out.kind = AtPosition::Kind::Value;
-      out.number = Bounded{*value, Interval{std::fmin(bounds->lo, *value), std::fmax(bounds->hi, *value)}};
-      return out;
+  template <typename Numbers>
+  std::optional<Certified> CertifiedAt(double p, const Numbers& numbers) {
+    int terms = kFirstTerms;
+    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
+      const bool last = prec == kLastPrecision;
+      const std::optional<PositionGeometry> g = GeometryAt(f_, Form(), p, ExpansionSettings{terms, prec});
+      if (f_.RanOutOfWork()) return std::nullopt;
+      if (!g) {
+        terms = std::min(2 * terms, kMostTerms);
+        continue;
+      }
+      bool more = false;
+      std::optional<std::vector<Ball>> out = numbers(*g, prec, last, more);
+      if (more && !last) continue;
+      if (!out) return std::nullopt;
+      bool settled = true;
+      for (const Ball& b : *out) settled = settled && Settled(b);
+      if (settled || last) return Certified{*g, std::move(*out)};
     }
-    const ValueFunction function = [this, fn](double x) { return f_.Evaluate(fn, x, 0); };
-    const AtPosition examined = ExamineAt(function, p, rangeLo_, rangeHi_, PositionReach(p));
-    out.kind = examined.kind;
-    if (examined.kind == AtPosition::Kind::Value) {
-      out.number = Bounded{examined.value, Interval{examined.value - examined.uncertainty,
-                                                     examined.value + examined.uncertainty}};
-    }
-    return out;
-  }
-  std::optional<Bounded> Value(PlaneFn fn, double p) {
-    const AtPositionOf at = ValueAt(fn, p);
-    if (at.kind != AtPosition::Kind::Value) return std::nullopt;
-    return at.number;
+    return std::nullopt;
   }
 
-  // A tangent at a position: the curve's point (and, for a polar curve, its angle and radius)
-  // and the tangent's slope, nothing for a vertical tangent.
-  struct Tangent {
-    Bounded x, y;     // the curve point
-    Bounded a, r;     // polar: angle and radius
-    std::optional<Bounded> slope;
-  };
-
-  // The slope dy/dx of a direction whose components are bounded: vertical where dx is 0 to
-  // its bounds; nothing where both are (no direction).
-  static std::optional<Tangent> WithDirection(Tangent t, const Bounded& dx, const Bounded& dy) {
-    if (dx.HoldsZero()) {
-      if (dy.HoldsZero()) return std::nullopt;
-      t.slope.reset();
-      return t;
-    }
-    t.slope = Quotient(dy, dx);
-    if (!t.slope) return std::nullopt;
-    return t;
+  // Whether a ball fixes the seven digits it prints.
+  static bool Settled(const Ball& b) {
+    return b.IsExactZero() || SevenDigitsFixed(b.Lower(), b.Upper());
+  }
+  static ReportedNumber Reported(const Ball& b) {
+    return ReportedNumber::In(b.Mid(), Interval{b.Lower(), b.Upper()});
   }
 
-  std::optional<Tangent> TangentAt(double p) {
-    if (!parametric_ && !polar_) return ExplicitAt(p);
-    Tangent t;
-    if (polar_) {
-      const std::optional<Bounded> a = Value(PlaneFn::ExpressY, p), r = Value(PlaneFn::ExpressZ, p),
-                                   dr = Value(PlaneFn::D1z, p);
-      if (!a || !r || !dr) return std::nullopt;
-      t.a = *a;
-      t.r = *r;
-      const Bounded c{std::cos(a->value), EncloseCosine(a->bounds)};
-      const Bounded s{std::sin(a->value), EncloseSine(a->bounds)};
-      const std::optional<Bounded> x = Product(*r, c), y = Product(*r, s);
-      const std::optional<Bounded> drc = Product(*dr, c), drs = Product(*dr, s);
-      if (!x || !y || !drc || !drs) return std::nullopt;
-      const std::optional<Bounded> dx = Difference(*drc, *y), dy = Sum(*drs, *x);
-      if (!dx || !dy) return std::nullopt;
-      t.x = *x;
-      t.y = *y;
-      return WithDirection(t, *dx, *dy);
-    }
-    const std::optional<Bounded> x = Value(PlaneFn::ExpressY, p), y = Value(PlaneFn::ExpressZ, p),
-                                 dx = Value(PlaneFn::D1y, p), dy = Value(PlaneFn::D1z, p);
-    if (!x || !y || !dx || !dy) return std::nullopt;
-    t.x = *x;
-    t.y = *y;
-    return WithDirection(t, *dx, *dy);
-  }
-
-  // A position of an explicit Cartesian curve as the report gives it: the point and its
-  // slope, each the value its sides close on at a hole; vertical where the slope runs off
-  // (the derivative's own division by zero, divided by 0.00001, would make it finite).
-  // Nothing where the curve has no value there, runs off (a pole) or jumps, or the slope has
-  // no value.
-  std::optional<Tangent> ExplicitAt(double p) {
-    const std::optional<Bounded> x = Value(PlaneFn::ExpressY, p), dx = Value(PlaneFn::D1y, p);
-    if (!x || !dx || dx->HoldsZero()) return std::nullopt;
-    const std::optional<Bounded> y = Value(PlaneFn::ExpressZ, p);
-    if (!y) return std::nullopt;
-    const AtPositionOf slope = ValueAt(PlaneFn::D1z, p);
-    if (slope.kind == AtPosition::Kind::None) return std::nullopt;
-    Tangent t;
-    t.x = *x;
-    t.y = *y;
-    if (slope.kind == AtPosition::Kind::Value) {
-      t.slope = Quotient(slope.number, *dx);
-      if (!t.slope) return std::nullopt;
-    }
-    return t;
-  }
-
-  void PointLine(const Tangent& t, bool normal) {
+  // The point line's two numbers, for explicit and polar curves.
+  void PointNumbers(const PositionGeometry& g, std::vector<Ball>& out) const {
     if (parametric_) return;
+    out.push_back(polar_ ? g.a : g.x);
+    out.push_back(polar_ ? g.r : g.y);
+  }
+  void PointLine(const std::vector<Ball>& n, bool normal) {
+    if (parametric_) return;
+    const ReportedNumber first = Reported(n[0]), second = Reported(n[1]);
     if (polar_) {
-      normal ? r_.NormalPointA(t.a.Reported(), t.r.Reported())
-             : r_.TangentPointA(t.a.Reported(), t.r.Reported());
+      normal ? r_.NormalPointA(first, second) : r_.TangentPointA(first, second);
     } else {
-      normal ? r_.NormalPointX(t.x.Reported(), t.y.Reported())
-             : r_.TangentPointX(t.x.Reported(), t.y.Reported());
+      normal ? r_.NormalPointX(first, second) : r_.TangentPointX(first, second);
     }
   }
 
   void Tangents() {
     r_.TangentHeading();
     for (const float p : o_.qieX) {
-      const std::optional<Tangent> t = TangentAt(p);
-      if (!t) continue;
-      PointLine(*t, false);
+      const auto c = CertifiedAt(p, [this](const PositionGeometry& g, slong, bool, bool&) {
+        std::vector<Ball> n;
+        PointNumbers(g, n);
+        if (!g.vertical) n.push_back(g.slope);
+        return std::optional<std::vector<Ball>>(std::move(n));
+      });
+      if (OutOfWorkNow() || !c) continue;
+      PointLine(c->numbers, false);
       double angle = kPi / 2;
-      if (t->slope) {
-        r_.Slope(t->slope->Reported());
-        angle = std::atan(t->slope->value);
+      if (!c->geometry.vertical) {
+        r_.Slope(Reported(c->numbers.back()));
+        angle = std::atan(c->geometry.slope.Mid());
       } else {
         r_.SlopeInfinite();
       }
-      const double c = 0.8 * std::cos(angle), s = 0.8 * std::sin(angle);
-      const double x0 = t->x.value, y0 = t->y.value;
-      ops_.push_back(LineOp(x0 - c, y0 - s, x0 + c, y0 + s, o_.qieLook));
+      const double cs = 0.8 * std::cos(angle), sn = 0.8 * std::sin(angle);
+      const double x0 = c->geometry.x.Mid(), y0 = c->geometry.y.Mid();
+      ops_.push_back(LineOp(x0 - cs, y0 - sn, x0 + cs, y0 + sn, o_.qieLook));
     }
     r_.EmptyLine();
   }
+
+  // The slope a horizontal tangent's normal is taken against.
+  static Ball FlatSlope() { return Ball(double(kFlatSlope)); }
 
   void Normals() {
     r_.NormalHeading();
     for (const float p : o_.nmlX) {
-      const std::optional<Tangent> t = TangentAt(p);
-      if (!t) continue;
-      PointLine(*t, true);
-      double angle = 0;
-      if (!t->slope) {
-        r_.Slope(ReportedNumber::Exact(0));  // a vertical tangent has a horizontal normal
-      } else {
-        // A tangent horizontal to its bounds takes the slope 0.0000001.
-        const Bounded m = t->slope->HoldsZero() ? Exactly(kFlatSlope) : *t->slope;
-        const std::optional<Bounded> n = Quotient(Exactly(-1), m);
-        if (n && std::fabs(n->value) <= FLT_MAX) {
-          r_.Slope(n->Reported());
-          angle = std::atan(n->value);
-        } else {
-          // A slope so near 0 (exp(-x^2) at 10) that the normal's is beyond a float: vertical.
-          r_.SlopeInfinite();
-          angle = kPi / 2;
+      bool verticalNormal = false;
+      const auto c = CertifiedAt(p, [&](const PositionGeometry& g, slong prec, bool last, bool& more) {
+        std::vector<Ball> n;
+        PointNumbers(g, n);
+        verticalNormal = false;
+        if (g.vertical) {
+          n.push_back(Ball(0.0));  // a vertical tangent has a horizontal normal
+          return std::optional<std::vector<Ball>>(std::move(n));
         }
+        // A tangent horizontal to the last precision takes the slope 0.0000001.
+        Ball m = g.slope;
+        if (m.HoldsZero()) {
+          if (!m.IsExactZero() && !last) {
+            more = true;
+            return std::optional<std::vector<Ball>>();
+          }
+          m = FlatSlope();
+        }
+        Ball normal;
+        arb_inv(normal.get(), m.get(), prec);
+        arb_neg(normal.get(), normal.get());
+        // A slope so near 0 (exp(-x^2) at 10) that the normal's is beyond a float: vertical.
+        if (!(std::fabs(normal.Mid()) <= FLT_MAX)) verticalNormal = true;
+        n.push_back(normal);
+        return std::optional<std::vector<Ball>>(std::move(n));
+      });
+      if (OutOfWorkNow() || !c) continue;
+      PointLine(c->numbers, true);
+      double angle = 0;
+      if (verticalNormal) {
+        r_.SlopeInfinite();
+        angle = kPi / 2;
+      } else {
+        const Ball& n = c->numbers.back();
+        r_.Slope(Reported(n));
+        angle = std::atan(n.Mid());
       }
-      const double c = 0.5 * std::cos(angle), s = 0.5 * std::sin(angle);
-      const double x0 = t->x.value, y0 = t->y.value;
-      ops_.push_back(LineOp(x0 + c, y0 + s, x0 - c, y0 - s, o_.nmlLook));
+      const double cs = 0.5 * std::cos(angle), sn = 0.5 * std::sin(angle);
+      const double x0 = c->geometry.x.Mid(), y0 = c->geometry.y.Mid();
+      ops_.push_back(LineOp(x0 + cs, y0 + sn, x0 - cs, y0 - sn, o_.nmlLook));
     }
     r_.EmptyLine();
   }
 
-  // The second derivative d²y/dx² at a position: Dq/dx for a parametric curve, D2z/dx for an
-  // explicit one (its sides' value at a hole).
-  std::optional<Bounded> CurvatureAt(double p, const Bounded& dx) {
-    const std::optional<Bounded> d2 = Value(parametric_ ? PlaneFn::Dq : PlaneFn::D2z, p);
-    if (!d2) return std::nullopt;
-    return Quotient(*d2, dx);
-  }
-
-  // The curvature circle at each position, combined from the texts' values with bounds: none
-  // where the tangent is vertical; a zero second derivative takes 0.0001 in its place.
+  // The curvature circle at each position: none where the tangent is vertical or the second
+  // derivative is unbounded there; a second derivative of 0 (to the last precision) takes
+  // 0.0001 in its place. Printed: the point, the curvature, the radius and the centre.
   void Curvature() {
     r_.CurvatureHeading();
     for (const float p : o_.curvX) {
-      const std::optional<Tangent> t = TangentAt(p);
-      if (!t || !t->slope) continue;
-      const std::optional<Bounded> dx = Value(PlaneFn::D1y, p);
-      if (!dx || dx->HoldsZero()) continue;
-      std::optional<Bounded> c = CurvatureAt(p, *dx);
-      if (!c) continue;
-      // 0 to its bounds (a second derivative within its rounding of 0, as an identity's).
-      if (c->HoldsZero()) c = Exactly(0.0001);
-      const Bounded& s = *t->slope;
-      const std::optional<Bounded> s2 = Product(s, s);
-      const std::optional<Bounded> q = s2 ? Sum(Exactly(1), *s2) : std::nullopt;
-      const std::optional<Bounded> root = q ? Applied(Function::SQR, std::sqrt, *q) : std::nullopt;
-      const std::optional<Bounded> q15 = root ? Product(*q, *root) : std::nullopt;
-      const std::optional<Bounded> size = Applied(Function::ABS, std::fabs, *c);
-      const std::optional<Bounded> k = q15 && size ? Quotient(*size, *q15) : std::nullopt;
-      const std::optional<Bounded> radius = k ? Quotient(Exactly(1), *k) : std::nullopt;
-      const std::optional<Bounded> sq = q ? Product(s, *q) : std::nullopt;
-      const std::optional<Bounded> shiftX = sq ? Quotient(*sq, *c) : std::nullopt;
-      const std::optional<Bounded> shiftY = q ? Quotient(*q, *c) : std::nullopt;
-      const std::optional<Bounded> cx = shiftX ? Difference(t->x, *shiftX) : std::nullopt;
-      const std::optional<Bounded> cy = shiftY ? Sum(t->y, *shiftY) : std::nullopt;
-      if (!k || !radius || !cx || !cy || !(std::fabs(radius->value) <= FLT_MAX) ||
-          !(std::fabs(cx->value) <= FLT_MAX) || !(std::fabs(cy->value) <= FLT_MAX))
-        continue;
-      r_.CurvaturePosition(t->x.Reported(), t->y.Reported());
-      r_.Curvature(k->Reported());
-      r_.CurvatureRadius(radius->Reported());
-      r_.CurvatureCentre(cx->Reported(), cy->Reported());
+      const auto c = CertifiedAt(p, [&](const PositionGeometry& g, slong prec, bool last, bool& more) {
+        using Numbers = std::optional<std::vector<Ball>>;
+        if (g.vertical || !g.hasSecond) return Numbers();
+        Ball second = g.second;
+        if (second.HoldsZero()) {
+          if (!second.IsExactZero() && !last) {
+            more = true;
+            return Numbers();
+          }
+          second = Ball(0.0001);
+        }
+        // q = 1 + m², k = |y''| / q^1.5, radius 1/k, centre (x - m q / y'', y + q / y'').
+        Ball q, root, k, radius, shiftX, shiftY, cx, cy;
+        arb_sqr(q.get(), g.slope.get(), prec);
+        arb_add_ui(q.get(), q.get(), 1, prec);
+        arb_sqrt(root.get(), q.get(), prec);
+        arb_mul(root.get(), root.get(), q.get(), prec);
+        arb_abs(k.get(), second.get());
+        arb_div(k.get(), k.get(), root.get(), prec);
+        arb_inv(radius.get(), k.get(), prec);
+        arb_div(shiftY.get(), q.get(), second.get(), prec);
+        arb_mul(shiftX.get(), g.slope.get(), shiftY.get(), prec);
+        arb_sub(cx.get(), g.x.get(), shiftX.get(), prec);
+        arb_add(cy.get(), g.y.get(), shiftY.get(), prec);
+        for (const Ball* b : {&k, &radius, &cx, &cy})
+          if (!b->IsFinite() || !(std::fabs(b->Mid()) <= FLT_MAX)) return Numbers();
+        return Numbers(std::vector<Ball>{g.x, g.y, k, radius, cx, cy});
+      });
+      if (OutOfWorkNow() || !c) continue;
+      const std::vector<Ball>& n = c->numbers;
+      r_.CurvaturePosition(Reported(n[0]), Reported(n[1]));
+      r_.Curvature(Reported(n[2]));
+      r_.CurvatureRadius(Reported(n[3]));
+      r_.CurvatureCentre(Reported(n[4]), Reported(n[5]));
+      const double radius = n[3].Mid(), cx = n[4].Mid(), cy = n[5].Mid();
       float px[41], py[41];
       for (int i = 0; i <= 40; ++i) {
         const double angle = i * 15708.0 / 100000.0;
-        px[i] = static_cast<float>(radius->value * std::cos(angle) + cx->value);
-        py[i] = static_cast<float>(radius->value * std::sin(angle) + cy->value);
+        px[i] = static_cast<float>(radius * std::cos(angle) + cx);
+        py[i] = static_cast<float>(radius * std::sin(angle) + cy);
       }
       for (int i = 0; i < 40; ++i) {
         ops_.push_back(LineOp(px[i], py[i], px[i + 1], py[i + 1], o_.curvLook));
       }
-      ops_.push_back(LineOp(static_cast<float>(t->x.value), static_cast<float>(t->y.value),
-                            static_cast<float>(cx->value), static_cast<float>(cy->value),
-                            o_.curvLook));
+      ops_.push_back(LineOp(static_cast<float>(n[0].Mid()), static_cast<float>(n[1].Mid()),
+                            static_cast<float>(cx), static_cast<float>(cy), o_.curvLook));
     }
   }
+
+  // Whether the work ran out while a position was examined: it is then not listed.
+  bool OutOfWorkNow() const { return f_.RanOutOfWork(); }
 
   const PlaneAnalysisOptions& o_;
   PlaneAnalysisFunctions& f_;
@@ -366,10 +328,15 @@ class Analysis {
   std::vector<PlaneDrawOp>& ops_;
   bool polar_;
   bool parametric_;
-  double rangeLo_ = 0, rangeHi_ = 0;  // positions are examined within it
 };
 
 }  // namespace
+
+std::optional<Ball> PlaneAnalysisFunctions::EvaluateBall(PlaneFn fn, const Ball& position, slong) {
+  const std::optional<Interval> bounds = Enclose(fn, position.Lower(), position.Upper(), 0);
+  if (!bounds) return std::nullopt;
+  return Ball::Spanning(bounds->lo, bounds->hi);
+}
 
 AnalysisSections SectionsFor(int32_t graphType, int32_t funForm, int32_t coordType) {
   AnalysisSections s;

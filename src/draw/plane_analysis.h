@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "draw/report_builder.h"
+#include "expr/ball.h"
 #include "expr/interval_evaluation.h"
+#include "expr/one_sided_series.h"
 
 namespace curvanta {
 
@@ -48,6 +50,19 @@ class PlaneAnalysisFunctions {
   // numbers) or the work for them is spent.
   virtual std::optional<Interval> Enclose(PlaneFn /*fn*/, double /*from*/, double /*to*/,
                                           double /*second*/) {
+    return std::nullopt;
+  }
+  // The text's value in ball arithmetic at `prec` bits, over every position of the ball
+  // `position` (one position where the ball is exact), with the second variable at 0: it holds
+  // the exact value of the text there. Nothing where the text is undefined or unbounded
+  // somewhere on the ball at this precision, or the work for it is spent. By default, from
+  // Evaluate and Enclose.
+  virtual std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& position, slong prec);
+  // The text's expansion on one side (+1 above, -1 below) of a position, with the second
+  // variable at 0 (ExpandOneSided). Nothing where it cannot be had or the work is spent; by
+  // default, never.
+  virtual std::optional<OneSidedSeries> Expand(PlaneFn /*fn*/, double /*position*/, int /*side*/,
+                                               const ExpansionSettings& /*settings*/) {
     return std::nullopt;
   }
   // The arc length between two positions, right to the seven digits the report prints;

@@ -85,16 +85,22 @@ int64_t RelativeLength(const Series& s) { return s.order == kEndless ? kEndless 
 // The most terms (in powers of t) a result of this series keeps beyond its leading one.
 int64_t Cap(const Context& c, int64_t q) { return int64_t(c.terms) * q + 1; }
 
-// Leading coefficients that are exactly 0 are divided out; an exact 0 is flat.
+// Whether the expansion under way is at the last precision: a coefficient that still holds 0
+// there is taken to be 0, as a printed number is.
+thread_local bool tAtLastPrecision = false;
+
+bool IsZero(const Ball& b) { return b.IsExactZero() || (tAtLastPrecision && b.HoldsZero()); }
+
+// Leading coefficients that are 0 are divided out; an exact 0 is flat.
 void Normalize(Series& s) {
   if (s.kind != Kind::Powers) return;
   size_t zeros = 0;
-  while (zeros < s.coeffs.size() && s.coeffs[zeros].IsExactZero()) ++zeros;
+  while (zeros < s.coeffs.size() && IsZero(s.coeffs[zeros])) ++zeros;
   if (zeros > 0) {
     s.coeffs.erase(s.coeffs.begin(), s.coeffs.begin() + ptrdiff_t(zeros));
     s.v += int64_t(zeros);
   }
-  while (!s.coeffs.empty() && s.coeffs.back().IsExactZero()) s.coeffs.pop_back();
+  while (!s.coeffs.empty() && IsZero(s.coeffs.back())) s.coeffs.pop_back();
   if (s.coeffs.empty()) {
     if (s.order == kEndless) {
       s.kind = Kind::Flat;  // exactly 0
@@ -104,6 +110,13 @@ void Normalize(Series& s) {
     }
   }
 }
+
+// Sets tAtLastPrecision for one entry into the series arithmetic.
+struct LastPrecision {
+  bool outer = tAtLastPrecision;
+  explicit LastPrecision(slong prec) { tAtLastPrecision = prec >= kLastPrecision; }
+  ~LastPrecision() { tAtLastPrecision = outer; }
+};
 
 Series Flat() {
   Series s;
@@ -810,6 +823,7 @@ std::optional<OneSidedSeries> ExpandOneSided(const PostfixProgram& program,
   const std::vector<PostfixProgram::Instr>& code = program.RowCode();
   if (code.empty()) return std::nullopt;
   Context c{settings.terms, settings.prec};
+  const LastPrecision last(settings.prec);
   const BallVariables values = BallsAt(vars);
   auto variable = [&](uint32_t index) {
     if (int(index) != positionVariable) return Constant(values[index]);
@@ -892,38 +906,77 @@ OneSidedSeries DerivativeOf(const OneSidedSeries& series) {
   return d;
 }
 
-std::optional<OneSidedSeries> QuotientOf(const OneSidedSeries& a, const OneSidedSeries& b, int terms,
-                                         slong prec) {
-  Context c{terms, prec};
+std::optional<OneSidedSeries> QuotientOf(const OneSidedSeries& a, const OneSidedSeries& b,
+                                         const ExpansionSettings& settings) {
+  Context c{settings.terms, settings.prec};
+  const LastPrecision last(settings.prec);
   Series q = Quotient(a, b, c);
   if (!c.ok) return std::nullopt;
   return q;
 }
 
-SideLimit LimitOf(const OneSidedSeries& series) {
-  SideLimit limit;
+std::optional<OneSidedSeries> SeriesSum(const OneSidedSeries& a, const OneSidedSeries& b, int sign,
+                                        const ExpansionSettings& settings) {
+  Context c{settings.terms, settings.prec};
+  const LastPrecision last(settings.prec);
+  Series s = Sum(a, b, sign, c);
+  if (!c.ok) return std::nullopt;
+  return s;
+}
+
+std::optional<OneSidedSeries> SeriesProduct(const OneSidedSeries& a, const OneSidedSeries& b,
+                                            const ExpansionSettings& settings) {
+  Context c{settings.terms, settings.prec};
+  const LastPrecision last(settings.prec);
+  Series s = Product(a, b, c);
+  if (!c.ok) return std::nullopt;
+  return s;
+}
+
+std::optional<OneSidedSeries> SeriesOf(Function f, const OneSidedSeries& a,
+                                       const ExpansionSettings& settings) {
+  Context c{settings.terms, settings.prec};
+  const LastPrecision last(settings.prec);
+  Series s = Apply(f, a, c);
+  if (!c.ok) return std::nullopt;
+  return s;
+}
+
+OneSidedSeries ConstantSeries(const Ball& value) { return Constant(value); }
+
+OneSidedSeries SeriesOfCoefficients(std::vector<Ball> coeffs, int64_t order) {
+  Series s;
+  s.order = order;
+  s.coeffs = std::move(coeffs);
+  if (int64_t(s.coeffs.size()) > order) s.coeffs.resize(size_t(std::max<int64_t>(order, 0)));
+  Normalize(s);
+  return s;
+}
+
+SeriesLimit LimitOf(const OneSidedSeries& series) {
+  SeriesLimit limit;
   switch (series.kind) {
     case Kind::Flat:
-      limit.kind = SideLimit::Kind::Finite;
+      limit.kind = SeriesLimit::Kind::Finite;
       return limit;
     case Kind::RunsOff:
-      limit.kind = SideLimit::Kind::Infinite;
+      limit.kind = SeriesLimit::Kind::Infinite;
       limit.sign = series.runsOffSign;
       return limit;
     case Kind::Powers:
       break;
   }
   if (!series.HasLeading()) {
-    if (series.order > 0) limit.kind = SideLimit::Kind::Finite;  // 0, to the order known
+    if (series.order > 0) limit.kind = SeriesLimit::Kind::Finite;  // 0, to the order known
     return limit;
   }
   if (series.v > 0) {
-    limit.kind = SideLimit::Kind::Finite;
+    limit.kind = SeriesLimit::Kind::Finite;
   } else if (series.v == 0) {
-    limit.kind = SideLimit::Kind::Finite;
+    limit.kind = SeriesLimit::Kind::Finite;
     limit.value = series.Leading();
   } else {
-    limit.kind = SideLimit::Kind::Infinite;
+    limit.kind = SeriesLimit::Kind::Infinite;
     limit.sign = series.Leading().Sign();
   }
   return limit;

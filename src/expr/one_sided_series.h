@@ -10,6 +10,7 @@
 #include "expr/ball.h"
 #include "expr/ball_evaluation.h"
 #include "expr/expression_parser.h"
+#include "expr/function_table.h"
 
 namespace curvanta {
 
@@ -63,19 +64,32 @@ std::optional<OneSidedSeries> ExpandOneSided(const PostfixProgram& program,
                                              const PreciseVarValues& vars, int positionVariable,
                                              double p, int side, const ExpansionSettings& settings);
 
+// Arithmetic on series of one side, as the texts' expansions use it: nothing where the result
+// cannot be had at this precision and length.
+std::optional<OneSidedSeries> SeriesSum(const OneSidedSeries& a, const OneSidedSeries& b, int sign,
+                                        const ExpansionSettings& settings);
+std::optional<OneSidedSeries> SeriesProduct(const OneSidedSeries& a, const OneSidedSeries& b,
+                                            const ExpansionSettings& settings);
+std::optional<OneSidedSeries> SeriesOf(Function f, const OneSidedSeries& a,
+                                       const ExpansionSettings& settings);
+// A constant as a series.
+OneSidedSeries ConstantSeries(const Ball& value);
+// The series c_0 + c_1 s + c_2 s² + ... + O(s^order) in whole powers of s.
+OneSidedSeries SeriesOfCoefficients(std::vector<Ball> coeffs, int64_t order);
+
 // The series' derivative with respect to s.
 OneSidedSeries DerivativeOf(const OneSidedSeries& series);
 // a / b as series; nothing where b's leading coefficient is not known to differ from 0.
 std::optional<OneSidedSeries> QuotientOf(const OneSidedSeries& a, const OneSidedSeries& b,
-                                         int terms, slong prec);
+                                         const ExpansionSettings& settings);
 
 // What a series tends to as s -> 0 from its side.
-struct SideLimit {
+struct SeriesLimit {
   enum class Kind { Finite, Infinite, Unknown };
   Kind kind = Kind::Unknown;
   Ball value;    // Finite: the limit (0 exactly where the series tends to 0)
   int sign = 0;  // Infinite: its sign, 0 where not known
 };
-SideLimit LimitOf(const OneSidedSeries& series);
+SeriesLimit LimitOf(const OneSidedSeries& series);
 
 }  // namespace curvanta

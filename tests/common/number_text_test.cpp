@@ -31,31 +31,32 @@ TEST(FormatDouble, FifteenDigits) {
   EXPECT_EQ(FormatDouble(-2.5e-7), "-2.5E-07");
 }
 
-// A number known to an interval: seven digits where every number of the interval rounds to
-// them, fewer where the seventh (or more) is in doubt, "0" where the interval holds 0; the
-// exponent form starts at 1E+07 as for seven digits, whatever the digits kept.
-TEST(FormatSevenDigitsWithin, TheDigitsTheBoundsFix) {
+// A number known to an interval: the seven digits every number of it rounds to; where they
+// differ, "0" when the interval holds 0 and the value's own seven digits otherwise (never
+// fewer digits, which would read as exact).
+TEST(FormatSevenDigitsWithin, SevenDigitsAlways) {
   struct Case {
     double value, lo, hi;
     const char* text;
+    bool fixed;
   };
   const Case cases[] = {
-      {0.36787944117144233, 0.3678794411714423, 0.36787944117144245, "0.3678794"},
-      {22026.465794806718, 22026.4657948067, 22026.4657948068, "22026.47"},
-      {1.00000004, 0.99999996, 1.00000004, "1"},
-      {1.2345675, 1.23456749, 1.23456751, "1.23457"},  // the bounds straddle a rounding tie
-      {1.23456, 1.2344, 1.2347, "1.23"},
-      {-2.5e-5, -2.50000001e-5, -2.49999999e-5, "-2.5E-05"},
-      {1234567.6, 1234567.5, 1234567.9, "1234568"},
-      {1234567.6, 1234565.5, 1234569.0, "1234570"},  // six digits, written plain
-      {1234567.6, 1234561.0, 1234569.0, "1234600"},
-      {12345678.0, 12345670.0, 12345690.0, "1.23457E+07"},
-      {1e-9, -1e-9, 3e-9, "0"},
-      {0.0, 0.0, 0.0, "0"},
-      {5.0, 4.0, 6.0, "5"},
+      {0.36787944117144233, 0.3678794411714423, 0.36787944117144245, "0.3678794", true},
+      {22026.465794806718, 22026.4657948067, 22026.4657948068, "22026.47", true},
+      {1.00000004, 0.99999996, 1.00000004, "1", false},
+      {1.2345675, 1.23456749, 1.23456751, "1.234568", false},  // the bounds straddle a tie
+      {3.0000014, 2.9999, 3.0001, "3.000001", false},
+      {-2.5e-5, -2.50000001e-5, -2.49999999e-5, "-2.5E-05", true},
+      {1234567.6, 1234567.5, 1234567.9, "1234568", true},
+      {12345678.0, 12345670.0, 12345690.0, "1.234568E+07", false},
+      {1e-9, -1e-9, 3e-9, "0", false},
+      {0.0, 0.0, 0.0, "0", true},
+      {-0.0, -0.0, 0.0, "0", true},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(FormatSevenDigitsWithin(c.value, c.lo, c.hi), c.text) << c.value;
+    EXPECT_EQ(SevenDigitsFixed(c.lo, c.hi), c.fixed) << c.value;
+  }
   // A value known exactly prints as FormatSevenDigits does.
   for (const double v : {0.1, -299.4985, 1e-42, 3.402823466e38, 61.878466})
     EXPECT_EQ(FormatSevenDigitsWithin(v, v, v), FormatSevenDigits(v)) << v;

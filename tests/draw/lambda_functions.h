@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "draw/plane_analysis.h"
 
@@ -22,6 +23,7 @@ struct LambdaCurve : PlaneAnalysisFunctions {
   Fn dy;                                // D1z
   Fn d2y;                               // D2z
   Fn dq;                                // Dq
+  Fn d2x;                               // the second derivative of ExpressY (0 where not given)
   bool firstOk = true, secondOk = true;
   std::function<std::optional<double>(double, double)> arcLength;
 
@@ -54,6 +56,39 @@ struct LambdaCurve : PlaneAnalysisFunctions {
     if (!v) return std::nullopt;
     const double margin = std::fabs(*v) * 0x1p-50 + 0x1p-1000;
     return Interval{*v - margin, *v + margin};
+  }
+  // The Taylor expansion to s² from the functions and their derivatives at the position, each
+  // coefficient within a few units of its last place (0 exactly); where a derivative is not
+  // given, to the terms before it.
+  std::optional<OneSidedSeries> Expand(PlaneFn fn, double p, int side,
+                                       const ExpansionSettings&) override {
+    const Fn* chain[3] = {nullptr, nullptr, nullptr};
+    static const Fn kZero = [](double) { return 0.0; };
+    if (fn == PlaneFn::ExpressY) {
+      chain[0] = &xOf;
+      chain[1] = dx ? &dx : nullptr;
+      chain[2] = d2x ? &d2x : &kZero;
+    } else if (fn == PlaneFn::ExpressZ) {
+      chain[0] = yOf ? &yOf : nullptr;
+      chain[1] = dy ? &dy : nullptr;
+      chain[2] = d2y ? &d2y : nullptr;
+    } else {
+      return std::nullopt;
+    }
+    std::vector<Ball> coeffs;
+    const double scale[3] = {1.0, double(side), 0.5};
+    for (int k = 0; k < 3 && chain[k]; ++k) {
+      const double v = (*chain[k])(p) * scale[k];
+      if (!std::isfinite(v)) {
+        if (k == 0) return std::nullopt;
+        break;
+      }
+      Ball b(v);
+      if (v != 0) mag_set_d(arb_radref(b.get()), std::fabs(v) * 0x1p-50);
+      coeffs.push_back(b);
+    }
+    const int64_t order = int64_t(coeffs.size());
+    return SeriesOfCoefficients(std::move(coeffs), order);
   }
   std::optional<double> ArcLength(double a, double b) override {
     if (arcLength) return arcLength(a, b);

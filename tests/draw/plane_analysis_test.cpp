@@ -254,7 +254,8 @@ TEST(PlaneAnalysis, ParametricCircleVerticalTangentAndCurvature) {
   c.yOf = [](double u) { return std::sin(u); };
   c.dx = [](double u) { return -std::sin(u); };
   c.dy = [](double u) { return std::cos(u); };
-  c.dq = [](double u) { return 1 / (std::sin(u) * std::sin(u)); };
+  c.d2x = [](double u) { return -std::cos(u); };
+  c.d2y = [](double u) { return -std::sin(u); };
   PlaneAnalysisOptions o;
   o.funForm = 3;
   o.showQie = o.showNml = o.showCurv = o.showMax = o.showGuai = true;
@@ -284,6 +285,7 @@ TEST(PlaneAnalysis, PolarTangentFollowsTheDirectionVector) {
   LambdaCurve c;  // r = 1
   c.yOf = [](double) { return 1.0; };
   c.dy = [](double) { return 0.0; };
+  c.d2y = [](double) { return 0.0; };
   PlaneAnalysisOptions o;
   o.coordType = 2;
   o.showQie = o.showCurv = o.showMax = true;

@@ -1,0 +1,123 @@
+// Tangents, normals and curvature circles at positions whose kind only the expression's
+// expansions on either side tell: holes (their limits, slopes and curvatures), vertical
+// tangents at and beyond the sampled range's ends, and numbers whose seventh digit needs more
+// than double precision. Every expected number is a closed form, rounded here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/message_service.h"
+#include "common/number_text.h"
+#include "common/recording_gl.h"
+#include "draw/graph_draw.h"
+#include "draw/report_sink.h"
+#include "graph/graph_item.h"
+#include "support/plane_drawing_test.h"
+
+using namespace curvanta;
+
+namespace {
+
+using Real = long double;
+const std::string E = "\r\n";
+
+std::string F(Real v) { return FormatSevenDigits(double(v)); }
+
+class PositionExpansion : public PlaneDrawingTest {
+ protected:
+  // The report of y = `y` drawn over [lo, hi] with a tangent, a normal and a curvature circle
+  // at `at`.
+  std::string Report(const std::string& y, float lo, float hi, float at) {
+    auto item = GraphItem::Init(1, "", GraphKind::Function2D, CoordKind::Plane, "0", "x", y, 1, 200,
+                                0, 1, lo, hi, 4, 0, 0, 255, 2, 4, 2, 2, false, false, false, 0);
+    item->FunForm = FormKind::Explicit;
+    item->ShowQie = item->ShowNml = item->ShowCurv = true;
+    item->QieNum = item->NmlNum = item->CurvNum = 1;
+    item->SetQieX(1, at);
+    item->SetNmlX(1, at);
+    item->SetCurvX(1, at);
+    EXPECT_TRUE(item->GetPoints());
+    RecordingGl gl;
+    ScopedGl guard(&gl);
+    DrawGraphItem(*item, 0);
+    EXPECT_TRUE(messages.recorder.messages.empty())
+        << (messages.recorder.messages.empty() ? "" : messages.recorder.messages[0].text);
+    return report.text();
+  }
+
+  ScopedMessageRecorder messages;
+  ScopedStringReport report;
+};
+
+// The lines of a position with value y, slope m and second derivative c (x, the position).
+std::string Lines(const std::string& y, Real x, Real f, Real m, Real c) {
+  const Real q = 1 + m * m;
+  const Real normal = m == 0 ? -1 / Real(0.0000001f) : -1 / m;
+  return "函数 y=" + y + E + "  切线：" + E + "    切点： x=" + F(x) + ", y=" + F(f) + E +
+         "      斜率： " + F(m) + E + E + "  法线：" + E + "    位置： x=" + F(x) + ", y=" + F(f) +
+         E + "      斜率： " + F(normal) + E + E + "    曲率圆：" + E + "      位置： x=" + F(x) +
+         ", y=" + F(f) + E + "        曲率： " + F(std::fabs(c) / std::pow(q, 1.5L)) + E +
+         "        曲率圆的半径： " + F(std::pow(q, 1.5L) / std::fabs(c)) + E +
+         "        曲率圆的圆心： x=" + F(x - m * q / c) + ", y=" + F(f + q / c) + E;
+}
+
+// A vertical tangent: "∞", a normal of slope 0, no circle.
+std::string Vertical(const std::string& y, Real x, Real f) {
+  return "函数 y=" + y + E + "  切线：" + E + "    切点： x=" + F(x) + ", y=" + F(f) + E +
+         "      斜率： ∞" + E + E + "  法线：" + E + "    位置： x=" + F(x) + ", y=" + F(f) + E +
+         "      斜率： 0" + E + E + "    曲率圆：" + E;
+}
+
+}  // namespace
+
+// Holes: the value, slope and curvature the sides close on, wherever the range lies.
+TEST_F(PositionExpansion, HolesTakeTheirLimits) {
+  // sin(2x)/x = 2 - 4x²/3 + ...: at 0, y = 2, slope 0, y'' = -8/3 (radius 0.375), with the
+  // range [2, 3] away from the hole as with [-3, 3].
+  for (const float lo : {2.0f, -3.0f})
+    EXPECT_EQ(Report("sin(2*x)/x", lo, 3, 0), Lines("sin(2*x)/x", 0, 2, 0, -8.0L / 3));
+  // (x^2-4)^2/(x-2)^2 = (x+2)^2 at 2: 16, 8, 2.
+  EXPECT_EQ(Report("(x^2-4)^2/(x-2)^2", -3, 3, 2), Lines("(x^2-4)^2/(x-2)^2", 2, 16, 8, 2));
+  // (x^3-1)/(x-1) = x^2+x+1 at 1: 3, 3, 2.
+  EXPECT_EQ(Report("(x^3-1)/(x-1)", -2, 2, 1), Lines("(x^3-1)/(x-1)", 1, 3, 3, 2));
+  // (1-cos(x))/x^2 = 1/2 - x²/24 at 0.
+  EXPECT_EQ(Report("(1-cos(x))/x^2", -5, 5, 0), Lines("(1-cos(x))/x^2", 0, 0.5L, 0, -1.0L / 12));
+}
+
+// Vertical tangents read "∞" at the end of the domain, inside or outside the sampled range.
+TEST_F(PositionExpansion, VerticalTangentsAtTheDomainsEdge) {
+  for (const float hi : {1.9f, 2.0f})
+    EXPECT_EQ(Report("sqr(4-x^2)", -hi, hi, 2), Vertical("sqr(4-x^2)", 2, 0));
+  EXPECT_EQ(Report("sqr(abs(x))", 0.5f, 1, 0), Vertical("sqr(abs(x))", 0, 0));
+  EXPECT_EQ(Report("sqr(x-1)", 1.001f, 5, 1), Vertical("sqr(x-1)", 1, 0));
+  // A cusp whose sides both rise vertically: x^(2/3) as ((x^2)^(1/3)).
+  EXPECT_EQ(Report("(x^2)^(1/3)", -1, 1, 0), Vertical("(x^2)^(1/3)", 0, 0));
+}
+
+// Poles, jumps and corners get no lines.
+TEST_F(PositionExpansion, PolesJumpsAndCornersGetNoLines) {
+  const std::string empty = E + "  切线：" + E + E + "  法线：" + E + E + "    曲率圆：" + E;
+  for (const char* y : {"1/x^2", "abs(x)/x", "abs(x)", "int(x)+x"})
+    EXPECT_EQ(Report(y, -1, 1, 0), "函数 y=" + std::string(y) + empty) << y;
+}
+
+// Seven correct digits where double precision cannot give them.
+TEST_F(PositionExpansion, SevenDigitsBeyondDouble) {
+  // sin(x)/x at 0.001: radius 3(1 + 7x²/15 + ...) = 3.0000014, not "3".
+  const std::string text = Report("sin(x)/x", -1, 1, 0.001f);
+  const Real x = 0.001f;
+  const Real f1 = -x / 3 + x * x * x / 30 - std::pow(x, 5) / 840;
+  const Real f2 = -1.0L / 3 + x * x / 10 - std::pow(x, 4) / 168;
+  const Real radius = std::pow(1 + f1 * f1, 1.5L) / std::fabs(f2);
+  EXPECT_EQ(F(radius), "3.000001");
+  EXPECT_NE(text.find("        曲率圆的半径： 3.000001" + E), std::string::npos) << text;
+  // sin(x)+cos(x) at the float nearest pi/4: the slope is -sqrt(2) sin(p - pi/4), about
+  // -3.09e-8, and the normal's 3.23534e7 needs all its seven digits.
+  const Real p = 0.785398185253143310546875L;  // float(pi/4)
+  const Real slope = -std::sqrt(2.0L) * std::sin(p - 0.7853981633974483096156608458198757L);
+  const std::string t2 = Report("sin(x)+cos(x)", -1, 2, float(p));
+  EXPECT_NE(t2.find("      斜率： " + F(-1 / slope) + E), std::string::npos) << t2;
+  EXPECT_EQ(F(-1 / slope).size(), std::string("3.235343E+07").size()) << F(-1 / slope);
+}
