@@ -1,63 +1,38 @@
-// The sign of a derivative where bounds on its value fix it, on the real line: the first
-// position beside a point where a sign is fixed, the zero between positions of fixed opposite
-// signs refined in double, and the run of exact zeros about a point.
+// The sign of a derivative just below and just above a position, decided in ball arithmetic:
+// from bounds on its value there where they fix one, otherwise from its expansions on either
+// side (a hole, a pole, a zero of the derivative itself at the position).
 #pragma once
 
-#include <functional>
-#include <optional>
-
-#include "expr/interval_evaluation.h"
+#include "draw/plane_analysis.h"
 
 namespace curvanta {
 
-// A derivative's value at a position, nothing where its evaluation fails; and bounds on its
-// exact value there, nothing where none can be had.
-using DerivativeValue = std::function<std::optional<double>(double)>;
-using DerivativeBounds = std::function<std::optional<Interval>(double)>;
-
-// +1 or -1 where the bounds lie wholly above or below 0; 0 where they hold 0 or are missing:
-// the value is then within its own rounding of 0 (an identity whose terms cancel, the
-// neighbourhood of a hole) or cannot be bounded.
-int FixedSign(const std::optional<Interval>& bounds);
-
-// The first position from x towards `limit` where the bounds fix a sign, among those at
-// distances first, 4 first, 16 first, ... and the limit itself; sign 0 where none does.
-struct FixedSide {
-  int sign = 0;
-  double at = 0;
-  double unfixedAt = 0;  // the position looked at before it, whose sign was not fixed (or x)
-};
-FixedSide FirstFixedSign(const DerivativeBounds& bounds, double x, double limit, double first);
-
-// Where, between a position whose sign the bounds do not fix and one whose sign they do, the
-// fixed signs begin: halved until the two are `resolution` apart or neighbouring doubles. The
-// first position with a fixed sign, and how far before it they may begin.
-struct SignEdge {
-  double at = 0;
-  double uncertainty = 0;
-};
-SignEdge EdgeOfFixedSign(const DerivativeBounds& bounds, double unfixed, double fixed,
-                         double resolution);
-
-// Positions lo < hi where the derivative's bounds fix opposite signs: a zero lies between.
-struct SignBracket {
-  double lo = 0, hi = 0;
-  int signLo = 0, signHi = 0;
+struct SignsBeside {
+  int below = 0, above = 0;  // +1 or -1; 0 where no sign is decided
+  // The derivative has neither a value nor expansions at the position (outside its domain).
+  bool broken = false;
+  // The derivative is exactly 0 at the position itself.
+  bool zeroHere = false;
 };
 
-// Where the derivative's values change sign between lo and hi, refined in double by TOMS 748
-// until their bracket is `resolution` or a few doubles wide: the narrowed bracket and its
-// middle. The values near a zero are rounding, with no sign to trust there:
-// bounds beside the estimate tell where the signs are fixed (FirstFixedSign). Where the values
-// at lo and hi do not change sign, the bracket is the one given; `failed` where a value failed.
-struct RefinedZero {
-  double lo = 0, hi = 0;
-  double estimate = 0;
-  bool failed = false;
-};
-RefinedZero RefineZero(const DerivativeValue& g, double lo, double hi, double resolution);
+class DerivativeSigns {
+ public:
+  DerivativeSigns(PlaneAnalysisFunctions& f, PlaneFn derivative) : f_(f), fn_(derivative) {}
 
-// The position `distance` from x towards `limit`, never past the limit.
-double PositionToward(double x, double distance, double limit);
+  // The signs at a sample of the drawing: its bounds in double, then its ball at the first
+  // precision; the expansions only where the derivative has no value there. A value whose
+  // ball still holds 0 has no sign (rounding noise of a derivative that is 0 there).
+  SignsBeside AtSample(double p);
+  // The signs at a point inside a bracket: its ball up to the last precision, then the
+  // expansions on each side.
+  SignsBeside AtPoint(double p);
+
+ private:
+  // The signs from the expansions on each side; broken where neither side has one.
+  SignsBeside FromExpansions(double p);
+
+  PlaneAnalysisFunctions& f_;
+  PlaneFn fn_;
+};
 
 }  // namespace curvanta

@@ -129,7 +129,7 @@ std::optional<Interval> ItemPlaneFunctions::EncloseProgram(const PostfixProgram&
 
 namespace {
 
-uint64_t PrecisionFactor(slong prec) { return uint64_t(std::max<slong>(1, prec / kFirstPrecision)); }
+uint64_t PrecisionFactor(slong prec) { return uint64_t(std::max<slong>(1, prec / 128)); }
 
 }  // namespace
 

@@ -20,9 +20,10 @@ class GraphItem;
 // its interval operations each take several times what the operation on one value takes
 // (measured 4.5 to 8 times, with the call's own cost, for sin(x) and x*sin(x)+x^2/10).
 inline constexpr uint64_t kEnclosureWorkPerInstruction = 8;
-// The work of one operation in ball arithmetic at the first precision, per instruction (a
-// higher precision costs in proportion); an expansion costs this for each of its terms.
-inline constexpr uint64_t kBallWorkPerInstruction = 24;
+// The work of one operation in ball arithmetic up to 128 bits, per instruction (measured 28
+// times a double operation at 64 bits, 46 times at 256: a higher precision costs in
+// proportion to its multiple of 128 bits); an expansion costs this for each of its terms.
+inline constexpr uint64_t kBallWorkPerInstruction = 28;
 
 class ItemPlaneFunctions : public PlaneAnalysisFunctions {
  public:

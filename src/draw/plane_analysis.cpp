@@ -85,14 +85,12 @@ class Analysis {
     return true;
   }
 
-  std::vector<TurningPoint> Turns(PlaneFn derivative, const std::vector<PlanePoint>& samples) {
-    return FindTurningPoints(f_, derivative, samples, o_.boxMinX, o_.boxMaxX);
-  }
+  std::vector<TurningPoint> Turns(PlaneFn derivative) { return FindTurningPoints(f_, derivative, o_.samples); }
 
   // A maximum where the first derivative goes from positive to negative, a minimum from
   // negative to positive, each where the function is continuous.
   void Extrema() {
-    for (const TurningPoint& turn : Turns(PlaneFn::D1z, o_.dev1)) {
+    for (const TurningPoint& turn : Turns(PlaneFn::D1z)) {
       const bool maximum = turn.before > 0;
       if (maximum ? !o_.showMax : !o_.showMin) continue;
       if (!turn.decided) {
@@ -108,7 +106,7 @@ class Analysis {
   // An inflection point where the second derivative changes sign and the function is
   // continuous.
   void Inflections() {
-    for (const TurningPoint& turn : Turns(PlaneFn::D2z, o_.dev2)) {
+    for (const TurningPoint& turn : Turns(PlaneFn::D2z)) {
       if (!turn.decided) {
         r_.UndecidedInflection(turn.x);
         continue;

@@ -86,10 +86,9 @@ struct PlaneAnalysisOptions {
   int32_t graphType = 0;
   int32_t coordType = 1;  // 1 Cartesian, 2 polar
   int32_t funForm = 2;    // 2 explicit, 3 parametric
-  float boxMinX = 0;      // x range of the item's box: the axis the derivative samples cross
-  float boxMaxX = 0;
-  std::vector<PlanePoint> dev1;  // first-derivative samples, j = 0 .. StepV
-  std::vector<PlanePoint> dev2;  // second-derivative samples
+  // Where the drawing samples the curve (j = 0 .. StepV), ascending: its derivatives' changes
+  // of sign are looked for between them.
+  std::vector<double> samples;
   bool showMax = false, showMin = false, showLen = false, showQie = false;
   bool showNml = false, showGuai = false, showCurv = false;
   MarkerLook maxLook, minLook, guaiLook;

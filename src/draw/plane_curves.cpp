@@ -12,6 +12,7 @@
 #include "draw/plane_analysis.h"
 #include "draw/report_builder.h"
 #include "expr/expression_parser.h"
+#include "graph/coordinate_mapping.h"
 #include "graph/graph_item.h"
 #include "scene/point_draw.h"
 
@@ -27,10 +28,14 @@ std::vector<float> Positions(const GraphItem& item, int32_t count, float (GraphI
   return out;
 }
 
-std::vector<PlanePoint> Samples(const PointGrid& grid, int32_t stepV) {
-  std::vector<PlanePoint> out;
-  if (stepV < 0 || !grid.Covers(2, 0, stepV)) return out;
-  for (int32_t j = 0; j <= stepV; ++j) out.push_back({grid.Get(0, j).x, grid.Get(0, j).y});
+// Where the drawing samples the item's curve.
+std::vector<double> SamplePositions(const GraphItem& item) {
+  std::vector<double> out;
+  if (item.StepV <= 0 || item.StepV > kMaxSegments) return out;
+  const SampleSpacing spacing(item.MinV, item.MaxV, item.StepV);
+  out.reserve(size_t(item.StepV) + 1);
+  for (int32_t j = 0; j <= item.StepV; ++j) out.push_back(spacing.At(j));
+  std::sort(out.begin(), out.end());
   return out;
 }
 
@@ -50,12 +55,7 @@ void Analyse(GraphItem& item, int32_t frame, ExpressionEngine& evaluator, Report
   o.graphType = item.GraphType;
   o.coordType = item.CoordType;
   o.funForm = item.FunForm;
-  o.boxMinX = item.BoxMinX;
-  o.boxMaxX = item.BoxMaxX;
-  if (SectionsFor(item.GraphType, item.FunForm, item.CoordType).extrema) {
-    o.dev1 = Samples(item.VertDevGrid(), item.StepV);
-    o.dev2 = Samples(item.VertDev2Grid(), item.StepV);
-  }
+  if (SectionsFor(item.GraphType, item.FunForm, item.CoordType).extrema) o.samples = SamplePositions(item);
   o.showMax = item.ShowMax;
   o.showMin = item.ShowMin;
   o.showLen = item.ShowLen;

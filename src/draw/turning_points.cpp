@@ -1,285 +1,346 @@
-// Turning points where a derivative's fixed sign changes between the drawing's samples.
+// Turning points where a derivative's sign, decided in balls, changes between the samples.
 #include "draw/turning_points.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <cstring>
 #include <optional>
 
+#include "common/number_text.h"
 #include "draw/derivative_sign.h"
-#include "draw/plane_geometry.h"
-#include "draw/side_limit.h"
 
 namespace curvanta {
 
 namespace {
 
-// How narrow a zero's bracket becomes, as a part of the samples' range: a turn is then known
-// to far more than the digits printed, and one that near 0 prints as 0.
-constexpr double kResolution = 0x1p-64;
-// How far from a zero, as a part of its size, the bounds beside it are first looked at: far
-// beyond the rounding of most derivatives there, and far below the digits printed.
-constexpr double kFirstLook = 0x1p-40;
-// Bounds on the function over a turn's stretch fix its value where they are at most this part
-// of the function's size about the turn; wider ones (a jump inside) leave it to the sides.
-constexpr double kNarrowBounds = 0x1p-30;
-// The approach to a turn from its sides starts this many widths of its stretch away, and at
-// least this part of the samples' range.
-constexpr double kReachInWidths = 16;
-constexpr double kLeastReach = 0x1p-20;
-// How finely, as a part of their size, the ends of a flat stretch are found; and how closely
-// about 0 a flat derivative is bounded, as a part of its values beside the stretch.
-constexpr double kEdgeResolution = 0x1p-50;
-constexpr double kFlatBounds = 0x1p-40;
+// The most bisection steps a bracket takes: from a segment to neighbouring doubles takes at
+// most about 60 for a bracket far from 0, and a zero at or near 0 needs up to 1100 more
+// halvings of the exponent's range; past this the turn is undecided.
+constexpr int kMostSteps = 1200;
 
-double Ulp(double x) {
-  const double a = std::fabs(x);
-  return std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
+// The double with the fewest significant bits in [lo, hi] (lo < hi): 0 where they have
+// different signs; otherwise the bits both share, plus one.
+double SimplestBetween(double lo, double hi) {
+  if (lo <= 0 && hi >= 0) return 0;
+  const bool negative = hi < 0;
+  const double a = negative ? -hi : lo, b = negative ? -lo : hi;  // 0 < a < b
+  uint64_t ua, ub;
+  std::memcpy(&ua, &a, 8);
+  std::memcpy(&ub, &b, 8);
+  // Keep the leading bits of b that a shares; the first bit where they part is set in b.
+  const uint64_t differ = ua ^ ub;
+  const int bit = 63 - __builtin_clzll(differ);
+  uint64_t uc = ub & ~((uint64_t(1) << bit) - 1);
+  double c;
+  std::memcpy(&c, &uc, 8);
+  if (!(c > a && c <= b)) c = b;
+  return negative ? -c : c;
 }
+
+// Where a bracket is split: the simplest double of its middle half, so that a change at a
+// short number (0, 1, 0.5) is met exactly and the bracket shrinks by at least a quarter.
+double SplitPoint(double lo, double hi) {
+  const double whole = SimplestBetween(lo, hi);
+  const double quarter = (hi - lo) / 4;
+  if (whole > lo + quarter && whole < hi - quarter) return whole;
+  const double m = SimplestBetween(lo + quarter, hi - quarter);
+  if (m > lo && m < hi) return m;
+  return lo + (hi - lo) / 2;
+}
+
+ReportedNumber Reported(const Ball& b) {
+  return ReportedNumber::In(b.Mid(), Interval{b.Lower(), b.Upper()});
+}
+
+bool Settled(const Ball& b) { return b.IsExactZero() || SevenDigitsFixed(b.Lower(), b.Upper()); }
 
 class TurnFinder {
  public:
-  TurnFinder(PlaneAnalysisFunctions& f, PlaneFn derivative, const std::vector<PlanePoint>& samples)
-      : f_(f), fn_(derivative) {
-    samples_.reserve(samples.size());
-    for (const PlanePoint& p : samples) samples_.push_back({double(p.x), p.y});
-    auto ascending = [](const Sample& a, const Sample& b) { return a.x < b.x; };
-    if (!std::is_sorted(samples_.begin(), samples_.end(), ascending))
-      std::stable_sort(samples_.begin(), samples_.end(), ascending);
-    if (!samples_.empty()) {
-      lo_ = samples_.front().x;
-      hi_ = samples_.back().x;
-    }
-    width_ = hi_ - lo_;
-    sign_.assign(samples_.size(), kNotLooked);
-    fixedBelow_.assign(samples_.size(), kNotLooked);
-    fixedAbove_.assign(samples_.size(), kNotLooked);
-  }
+  TurnFinder(PlaneAnalysisFunctions& f, PlaneFn derivative)
+      : f_(f), fn_(derivative), signs_(f, derivative) {}
 
-  // Each segment of the drawn derivative that crosses the axis from axisMin to axisMax (a
-  // segment on the axis is flat, no crossing) is examined in turn: between the nearest samples
-  // drawn on either side of it with other values than 0, where those have opposite signs.
   template <typename Listed>
-  void Find(float axisMin, float axisMax, const Listed& listed) {
-    SignBracket last;
-    for (size_t j = 0; j + 1 < samples_.size(); ++j) {
-      if (!CrossesTheAxis(j, axisMin, axisMax)) continue;
-      const std::optional<size_t> drawnBelow = NearestDrawn(j, -1), drawnAbove = NearestDrawn(j + 1, +1);
-      if (!drawnBelow || !drawnAbove ||
-          (samples_[*drawnBelow].drawn > 0) == (samples_[*drawnAbove].drawn > 0))
-        continue;
-      const std::optional<size_t> below = NearestFixed(*drawnBelow, -1);
-      const std::optional<size_t> above = NearestFixed(*drawnAbove, +1);
+  void Find(const std::vector<double>& samples, const Listed& listed) {
+    std::vector<double> xs = samples;
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    int lastSign = 0;
+    double lastX = 0;
+    for (const double x : xs) {
+      const SignsBeside s = signs_.AtSample(x);
       if (f_.RanOutOfWork()) return;
-      if (!below || !above) continue;
-      const SignBracket bracket{samples_[*below].x, samples_[*above].x, SignOf(*below),
-                                SignOf(*above)};
-      // A zero on a sample is crossed from both segments beside it, and samples whose signs the
-      // bounds do not fix can join two crossings into one bracket: each is examined once.
-      if (bracket.signLo == bracket.signHi || (bracket.lo == last.lo && bracket.hi == last.hi))
+      if (s.broken) {
+        lastSign = 0;
         continue;
-      last = bracket;
-      const std::optional<TurningPoint> turn = Examine(bracket);
-      if (f_.RanOutOfWork()) return;  // a turn examined in part is not listed
-      if (turn) listed(*turn);
+      }
+      // The sign the derivative arrives with (just below the sample, or just above where it is
+      // 0 below, as at the end of a flat stretch) and the one it leaves with.
+      const int arriving = s.below != 0 ? s.below : s.above;
+      const int leaving = s.above != 0 ? s.above : s.below;
+      if (arriving != 0 && lastSign != 0 && arriving != lastSign) {
+        const std::optional<TurningPoint> turn = Examine(lastX, lastSign, x, arriving);
+        if (f_.RanOutOfWork()) return;
+        if (turn) listed(*turn);
+      }
+      // A change at the sample itself (a hole or pole of the derivative there).
+      if (s.below != 0 && s.above != 0 && s.below != s.above) {
+        const std::optional<TurningPoint> turn = AtExactly(x, s.below, s.above);
+        if (f_.RanOutOfWork()) return;
+        if (turn) listed(*turn);
+      }
+      if (leaving != 0) {
+        lastSign = leaving;
+        lastX = x;
+      }
     }
   }
 
  private:
-  struct Sample {
-    double x;
-    float drawn;  // the derivative as the drawing rounded it
-  };
-  static constexpr int64_t kNotLooked = -2, kNone = -1;
-
-  std::optional<double> Value(double x) { return f_.Evaluate(fn_, x, 0); }
-  std::optional<Interval> Bounds(double x) { return f_.Enclose(fn_, x, x, 0); }
-
-  // Whether the drawn segment from sample j to j + 1 meets the axis at one point.
-  bool CrossesTheAxis(size_t j, float axisMin, float axisMax) const {
-    // Ends of one strict sign cannot meet the axis between them.
-    if ((samples_[j].drawn > 0 && samples_[j + 1].drawn > 0) ||
-        (samples_[j].drawn < 0 && samples_[j + 1].drawn < 0))
-      return false;
-    float x1 = float(samples_[j].x), y1 = samples_[j].drawn;
-    float x2 = float(samples_[j + 1].x), y2 = samples_[j + 1].drawn;
-    float ax0 = axisMin, ay0 = 0, ax1 = axisMax, ay1 = 0, ix = 0, iy = 0, jx = 0, jy = 0;
-    const int16_t kind = IntersectSegments(x1, y1, x2, y2, ax0, ay0, ax1, ay1, ix, iy, jx, jy);
-    const bool flat = samples_[j].drawn == 0 && samples_[j + 1].drawn == 0;
-    return kind != 0 && !flat && std::isfinite(ix) && std::isfinite(iy);
-  }
-
-  // The nearest sample from j on (downwards or upwards) drawn with a value other than 0.
-  std::optional<size_t> NearestDrawn(size_t j, int step) const {
-    for (size_t k = j;; k += size_t(step)) {
-      if (samples_[k].drawn != 0 && std::isfinite(samples_[k].drawn)) return k;
-      if (step < 0 ? k == 0 : k + 1 == samples_.size()) return std::nullopt;
-    }
-  }
-
-  // The sign the bounds fix at sample j (0: none), looked at once.
-  int SignOf(size_t j) {
-    if (sign_[j] == kNotLooked) sign_[j] = FixedSign(Bounds(samples_[j].x));
-    return int(sign_[j]);
-  }
-
-  // The nearest sample from j on (downwards or upwards) whose sign the bounds fix. What each
-  // sample passed over found is kept, so that runs of samples the bounds fix no sign at (an
-  // identity's noise) are looked through once.
-  std::optional<size_t> NearestFixed(size_t j, int step) {
-    std::vector<int64_t>& known = step < 0 ? fixedBelow_ : fixedAbove_;
-    std::vector<size_t> passed;
-    int64_t found = kNone;
-    for (size_t k = j;; k += size_t(step)) {
-      if (known[k] != kNotLooked) {
-        found = known[k];
-        break;
-      }
-      passed.push_back(k);
-      if (SignOf(k) != 0) {
-        found = int64_t(k);
-        break;
-      }
-      if (step < 0 ? k == 0 : k + 1 == samples_.size()) break;
-    }
-    for (const size_t k : passed) known[k] = found;
-    if (found == kNone) return std::nullopt;
-    return size_t(found);
-  }
-
-  // Where in the bracket the derivative's sign changes: the stretch between the nearest
-  // positions whose signs are fixed on either side of where its values change sign, and that
-  // position. Nothing where the derivative fails inside or the work runs out. Not placed where
-  // the signs fixed beside that position are not the bracket's (the values changed sign in
-  // noise away from the zero): somewhere in the bracket, but not known where.
-  struct Stretch {
-    double lo = 0, hi = 0, at = 0;
-    bool placed = false;
-    // The positions looked at before each end, whose signs were not fixed (`at` itself where
-    // the first looked at was).
-    double unfixedBelow = 0, unfixedAbove = 0;
-  };
-  std::optional<Stretch> LocateChange(const SignBracket& bracket) {
-    const DerivativeBounds bounds = [this](double x) { return Bounds(x); };
-    const double resolution = kResolution * width_;
-    const RefinedZero zero =
-        RefineZero([this](double x) { return Value(x); }, bracket.lo, bracket.hi, resolution);
-    if (zero.failed || f_.RanOutOfWork()) return std::nullopt;
-    // The values near the zero are rounding: the nearest positions on either side whose signs
-    // the bounds fix bound it (far out where the derivative is within its rounding of 0 over a
-    // stretch, as about a hole).
-    const double m = zero.estimate;
-    const double first = std::max({resolution, 4 * Ulp(m), kFirstLook * std::fabs(m)});
-    const FixedSide below = FirstFixedSign(bounds, m, bracket.lo, first);
-    const FixedSide above = FirstFixedSign(bounds, m, bracket.hi, first);
-    if (below.sign == 0 || above.sign == 0) return std::nullopt;
-    const bool placed = below.sign == bracket.signLo && above.sign == bracket.signHi;
-    if (!placed) return Stretch{bracket.lo, bracket.hi, m, false, m, m};
-    return Stretch{below.at, above.at, m, true, below.unfixedAt, above.unfixedAt};
-  }
-
-  // The turn in a bracket of fixed opposite signs: nothing where the function breaks there (a
-  // pole, a jump) or the derivative fails.
-  std::optional<TurningPoint> Examine(const SignBracket& bracket) {
-    const std::optional<Stretch> stretch = LocateChange(bracket);
-    if (!stretch) return std::nullopt;
+  // The turn at exactly p, where the derivative's sign changes from `before` to `after`: the
+  // function's value there, or the one its sides close on; nothing at a pole or a jump;
+  // undecided where neither can be had.
+  std::optional<TurningPoint> AtExactly(double p, int before, int after) {
     TurningPoint turn;
-    turn.before = bracket.signLo;
-    turn.after = bracket.signHi;
-    turn.x = ReportedNumber::In(stretch->at, Interval{stretch->lo, stretch->hi});
-    if (!stretch->placed) {
+    turn.before = before;
+    turn.after = after;
+    turn.x = ReportedNumber::Exact(p);
+    const std::optional<Ball> y = ValueAt(p);
+    if (f_.RanOutOfWork()) return std::nullopt;
+    if (y) {
+      turn.y = Reported(*y);
+      return turn;
+    }
+    const Closed closed = ClosedOn(p);
+    if (f_.RanOutOfWork() || closed.kind == Closed::Kind::Breaks) return std::nullopt;
+    if (closed.kind == Closed::Kind::Unknown) {
       turn.decided = false;
       return turn;
     }
-    const std::optional<ReportedNumber> middle = MiddleOfFlat(*stretch);
-    if (middle) turn.x = *middle;
-    if (!ValueAtTurn(bracket, *stretch, middle.has_value(), turn)) return std::nullopt;
+    turn.y = Reported(closed.value);
     return turn;
   }
 
-  // Where the derivative is exactly 0 about the turn, and bounded as closely about 0 as a
-  // rounding of the values it takes beside the stretch allows (a flat bottom, a derivative that
-  // underflows there: exp(-1/x^2) at 0), the middle of the stretch where its sign is not fixed
-  // stands for the turn, known to how finely the stretch's ends are found. Cancelling terms
-  // (about a hole) give exact zeros too, with bounds as wide as their noise: the turn is then
-  // known to the stretch alone.
-  std::optional<ReportedNumber> MiddleOfFlat(const Stretch& stretch) {
-    const std::optional<double> at = Value(stretch.at);
-    if (!at || *at != 0) return std::nullopt;
-    const std::optional<Interval> atBounds = Bounds(stretch.at);
-    if (!atBounds) return std::nullopt;
-    double beside = 0;
-    for (const double end : {stretch.lo, stretch.hi})
-      if (const std::optional<double> v = Value(end)) beside = std::max(beside, std::fabs(*v));
-    if (!(atBounds->hi - atBounds->lo <= kFlatBounds * beside)) return std::nullopt;
-    const DerivativeBounds bounds = [this](double x) { return Bounds(x); };
-    auto resolution = [this](double x) {
-      return std::max(kResolution * width_, kEdgeResolution * std::fabs(x));
-    };
-    const SignEdge below =
-        EdgeOfFixedSign(bounds, stretch.unfixedBelow, stretch.lo, resolution(stretch.lo));
-    const SignEdge above =
-        EdgeOfFixedSign(bounds, stretch.unfixedAbove, stretch.hi, resolution(stretch.hi));
-    const double middle = below.at + (above.at - below.at) / 2;
-    return ReportedNumber::Within(middle, (below.uncertainty + above.uncertainty) / 2);
+  // The function's value at p in balls, raised until it fixes seven digits (or to the last
+  // precision); nothing where it has none there.
+  std::optional<Ball> ValueAt(double p) {
+    std::optional<Ball> best;
+    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
+      std::optional<Ball> b = f_.EvaluateBall(PlaneFn::ExpressZ, Ball(p), prec);
+      if (f_.RanOutOfWork()) return std::nullopt;
+      if (!b) continue;
+      if (Settled(*b)) return b;
+      best = std::move(b);
+    }
+    return best;
   }
 
-  // The function's value at the turn: its value there within its bounds over the turn's
-  // stretch, where they are narrow; otherwise what its sides close on (a removable hole), from
-  // outside the stretch unless it is flat. False where it breaks there (a pole, a jump). Where
-  // its sides do not settle either (its values there are noise), the bounds over the stretch,
-  // however wide, are all that is known; without them the turn is undecided.
-  bool ValueAtTurn(const SignBracket& bracket, const Stretch& stretch, bool flat,
-                   TurningPoint& turn) {
-    const ValueFunction function = [this](double x) { return f_.Evaluate(PlaneFn::ExpressZ, x, 0); };
-    const double at = turn.x.value;
-    const std::optional<double> value = function(at);
-    double size = value ? std::fabs(*value) : 0;
-    for (const double end : {bracket.lo, bracket.hi})
-      if (const std::optional<double> v = function(end)) size = std::max(size, std::fabs(*v));
-    const std::optional<Interval> bounds = f_.Enclose(PlaneFn::ExpressZ, stretch.lo, stretch.hi, 0);
-    const bool bounded = value && bounds && bounds->Holds(*value);
-    if (bounded && bounds->hi - bounds->lo <= kNarrowBounds * size) {
-      turn.y = ReportedNumber::In(*value, *bounds);
-      return true;
+  // What the function's sides do at p, from its expansions: close on one value, break (run
+  // off, or part: a pole or a jump), or neither can be told.
+  struct Closed {
+    enum class Kind { Value, Breaks, Unknown };
+    Kind kind = Kind::Unknown;
+    Ball value;
+  };
+  Closed ClosedOn(double p) {
+    static constexpr ExpansionSettings kLadder[] = {
+        {4, kFirstPrecision}, {8, 4 * kFirstPrecision}, {16, 16 * kFirstPrecision}, {32, kLastPrecision}};
+    Closed out;
+    for (const ExpansionSettings& s : kLadder) {
+      std::optional<Ball> sides[2];
+      bool undefined[2] = {false, false};
+      for (const int side : {-1, 1}) {
+        const std::optional<OneSidedSeries> series = f_.Expand(PlaneFn::ExpressZ, p, side, s);
+        if (f_.RanOutOfWork()) return out;
+        if (!series) {
+          undefined[side > 0] = true;
+          continue;
+        }
+        const SeriesLimit limit = LimitOf(*series);
+        if (limit.kind == SeriesLimit::Kind::Infinite) {
+          out.kind = Closed::Kind::Breaks;  // a pole
+          return out;
+        }
+        if (limit.kind == SeriesLimit::Kind::Finite) sides[side > 0] = limit.value;
+      }
+      const bool last = s.prec == kLastPrecision;
+      std::optional<Ball> value;
+      if (sides[0] && sides[1]) {
+        if (!sides[0]->Overlaps(*sides[1])) {
+          out.kind = Closed::Kind::Breaks;  // a jump
+          return out;
+        }
+        value = sides[1];
+      } else if (sides[0] && undefined[1]) {
+        value = sides[0];  // defined on one side only
+      } else if (sides[1] && undefined[0]) {
+        value = sides[1];
+      }
+      if (value && (Settled(*value) || last)) {
+        out.kind = Closed::Kind::Value;
+        out.value = *value;
+        return out;
+      }
     }
-    const double reach =
-        std::max(kReachInWidths * (stretch.hi - stretch.lo), kLeastReach * width_);
-    // Within the stretch the function's values carry the noise that hid the derivative's sign,
-    // unless the derivative is 0 there.
-    const double closest = flat ? 0 : std::max(at - stretch.lo, stretch.hi - at);
-    bool breaks = false;
-    const std::optional<ValueAtPoint> closed =
-        ValueClosedOn(function, at, lo_, hi_, reach, closest, &breaks);
-    if (closed) {
-      turn.y = ReportedNumber::Within(closed->value, closed->uncertainty);
-      return true;
+    return out;
+  }
+
+  // The function's value over [lo, hi], at rising precision until it fixes seven digits;
+  // nothing where it has no bounds there, or where a higher precision no longer narrows them
+  // (their width is the span's: the bracket must narrow first).
+  std::optional<Ball> SettledOver(double lo, double hi) {
+    const Ball span = Ball::Spanning(lo, hi);
+    double width = HUGE_VAL;
+    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 4) {
+      const std::optional<Ball> b = f_.EvaluateBall(PlaneFn::ExpressZ, span, prec);
+      if (!b) return std::nullopt;
+      if (Settled(*b)) return b;
+      const double w = b->Upper() - b->Lower();
+      if (!(w < width / 2)) return std::nullopt;
+      width = w;
     }
-    if (breaks) return false;
-    if (bounded) {
-      turn.y = ReportedNumber::In(*value, *bounds);
-    } else {
+    return std::nullopt;
+  }
+
+  // The turn in the bracket [lo, hi] whose ends have the opposite signs sLo and sHi.
+  std::optional<TurningPoint> Examine(double lo, int sLo, double hi, int sHi) {
+    TurningPoint turn;
+    turn.before = sLo;
+    turn.after = sHi;
+    for (int step = 0; step < kMostSteps; ++step) {
+      if (SevenDigitsFixed(lo, hi)) {
+        const std::optional<Ball> y = SettledOver(lo, hi);
+        if (f_.RanOutOfWork()) return std::nullopt;
+        if (y) {
+          turn.x = ReportedNumber::In(lo + (hi - lo) / 2, Interval{lo, hi});
+          turn.y = Reported(*y);
+          return turn;
+        }
+      }
+      const double m = SplitPoint(lo, hi);
+      if (!(m > lo && m < hi)) break;  // neighbouring doubles
+      const SignsBeside s = signs_.AtPoint(m);
+      if (f_.RanOutOfWork()) return std::nullopt;
+      if (s.below == sLo && s.above == sHi) return AtExactly(m, sLo, sHi);
+      if (s.below == 0 && s.above == 0 && !s.broken) {
+        // 0 at m and on both sides of it: a flat stretch between the signs.
+        return FlatStretch(lo, m, hi, sLo, sHi);
+      }
+      if (s.below == sLo && s.above == sLo) {
+        lo = m;
+      } else if (s.below == sHi && s.above == sHi) {
+        hi = m;
+      } else {
+        break;  // no sign decided at m, or changes on both sides of it
+      }
+    }
+    // Between neighbouring doubles: the function's value over them, to the last precision; one
+    // that holds 0 prints 0. None (a pole or a jump between them): no turn there.
+    if (!(SplitPoint(lo, hi) > lo && SplitPoint(lo, hi) < hi)) {
+      const std::optional<Ball> y = NarrowestOver(lo, hi);
+      if (!y) return std::nullopt;
+      turn.x = ReportedNumber::In(lo + (hi - lo) / 2, Interval{lo, hi});
+      turn.y = Reported(*y);
+      return turn;
+    }
+    // The change could not be placed.
+    turn.decided = false;
+    turn.x = ReportedNumber::In(lo + (hi - lo) / 2, Interval{lo, hi});
+    return turn;
+  }
+
+  // Where the derivative is 0 (to the last precision) about m, between lo and hi of opposite
+  // signs: the stretch's edges on either side, found to neighbouring doubles (or exactly, at a
+  // point where the derivative has no value, as at a corner), and the turn at its middle, with
+  // the function's value there. Undecided where an edge cannot be placed.
+  std::optional<TurningPoint> FlatStretch(double lo, double m, double hi, int sLo, int sHi) {
+    const std::optional<Interval> below = EdgeOfZeros(lo, m, sLo);
+    const std::optional<Interval> above = below ? EdgeOfZeros(hi, m, sHi) : std::nullopt;
+    if (f_.RanOutOfWork()) return std::nullopt;
+    TurningPoint turn;
+    turn.before = sLo;
+    turn.after = sHi;
+    if (!below || !above) {
       turn.decided = false;
+      turn.x = ReportedNumber::Exact(m);
+      return turn;
     }
-    return true;
+    const double middle = below->lo / 2 + above->hi / 2;
+    turn.x = ReportedNumber::In(middle, Interval{below->lo / 2 + above->lo / 2, below->hi / 2 + above->hi / 2});
+    const std::optional<Ball> y = ValueAt(middle);
+    if (f_.RanOutOfWork()) return std::nullopt;
+    if (!y) {
+      turn.decided = false;
+      return turn;
+    }
+    turn.y = Reported(*y);
+    return turn;
+  }
+
+  // Where the derivative's sign `sign` at `signed` gives way to its zeros at `zero`: the
+  // interval (a point where it is exact) holding the edge.
+  std::optional<Interval> EdgeOfZeros(double signedAt, double zeroAt, int sign) {
+    double a = signedAt, b = zeroAt;  // a has the sign, b is 0
+    for (int step = 0; step < kMostSteps; ++step) {
+      const double t = SplitPoint(std::min(a, b), std::max(a, b));
+      if (!(t > std::min(a, b) && t < std::max(a, b))) break;
+      const int at = SignOrZero(t);
+      if (f_.RanOutOfWork()) return std::nullopt;
+      if (at == sign) {
+        a = t;
+      } else if (at == 0) {
+        b = t;
+      } else if (at == kNoValue) {
+        return Interval{t, t};  // the edge is where the derivative has no value
+      } else {
+        return std::nullopt;  // the other sign inside: not one flat stretch
+      }
+    }
+    return Interval{std::min(a, b), std::max(a, b)};
+  }
+
+  // The derivative's sign at p, 0 where its ball holds 0 to the last precision, kNoValue where
+  // it has none.
+  static constexpr int kNoValue = 2;
+  int SignOrZero(double p) {
+    bool any = false;
+    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 4) {
+      const std::optional<Ball> b = f_.EvaluateBall(fn_, Ball(p), prec);
+      if (!b) continue;
+      any = true;
+      if (b->Sign() != 0) return b->Sign();
+      if (b->IsExactZero()) return 0;
+    }
+    return any ? 0 : kNoValue;
+  }
+
+  // The function's value over [lo, hi] at the highest precision that still narrows it.
+  std::optional<Ball> NarrowestOver(double lo, double hi) {
+    const Ball span = Ball::Spanning(lo, hi);
+    std::optional<Ball> best;
+    for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 4) {
+      std::optional<Ball> b = f_.EvaluateBall(PlaneFn::ExpressZ, span, prec);
+      if (!b) return best;
+      if (Settled(*b)) return b;
+      if (best && !(b->Upper() - b->Lower() < (best->Upper() - best->Lower()) / 2)) return b;
+      best = std::move(b);
+    }
+    return best;
   }
 
   PlaneAnalysisFunctions& f_;
   PlaneFn fn_;
-  std::vector<Sample> samples_;
-  double lo_ = 0, hi_ = 0, width_ = 0;
-  std::vector<int64_t> sign_, fixedBelow_, fixedAbove_;
+  DerivativeSigns signs_;
 };
 
 }  // namespace
 
 std::vector<TurningPoint> FindTurningPoints(PlaneAnalysisFunctions& functions, PlaneFn derivative,
-                                            const std::vector<PlanePoint>& samples,
-                                            float axisMin, float axisMax) {
+                                            const std::vector<double>& samples) {
   std::vector<TurningPoint> found;
-  TurnFinder(functions, derivative, samples)
-      .Find(axisMin, axisMax, [&found](const TurningPoint& turn) { found.push_back(turn); });
+  TurnFinder(functions, derivative).Find(samples, [&found](const TurningPoint& turn) {
+    found.push_back(turn);
+  });
   return found;
 }
 

@@ -118,9 +118,10 @@ struct LastPrecision {
   ~LastPrecision() { tAtLastPrecision = outer; }
 };
 
-Series Flat() {
+Series Flat(int sign = 0) {
   Series s;
   s.kind = Kind::Flat;
+  s.flatSign = sign;
   s.exact.reset();
   return s;
 }
@@ -204,6 +205,10 @@ bool LeadingSign(const Series& s, int& sign) {
     sign = s.runsOffSign;
     return true;
   }
+  if (s.kind == Kind::Flat) {
+    sign = s.flatSign;
+    return sign != 0;
+  }
   if (!s.HasLeading()) return false;
   sign = s.Leading().Sign();
   return sign != 0;
@@ -211,6 +216,7 @@ bool LeadingSign(const Series& s, int& sign) {
 
 Series Negated(Series s) {
   if (s.kind == Kind::RunsOff) s.runsOffSign = -s.runsOffSign;
+  s.flatSign = -s.flatSign;
   for (Ball& c : s.coeffs) arb_neg(c.get(), c.get());
   if (s.exact) s.exact->num = -s.exact->num;
   return s;
@@ -219,6 +225,7 @@ Series Negated(Series s) {
 Series Sum(Series a, Series b, int sign, Context& c) {
   const std::optional<Fraction> exact = FractionSum(a.exact, b.exact, sign);
   if (sign < 0) b = Negated(std::move(b));
+  if (a.kind == Kind::Flat && b.kind == Kind::Flat) return Flat(a.flatSign == b.flatSign ? a.flatSign : 0);
   if (a.kind == Kind::Flat) return b;
   if (b.kind == Kind::Flat) return a;
   if (a.kind == Kind::RunsOff || b.kind == Kind::RunsOff) {
@@ -279,7 +286,11 @@ Series Product(Series a, Series b, Context& c) {
     }
     return RunsOff(sa * sb);
   }
-  if (a.kind == Kind::Flat || b.kind == Kind::Flat) return Flat();
+  if (a.kind == Kind::Flat || b.kind == Kind::Flat) {
+    LeadingSign(a, sa);
+    LeadingSign(b, sb);
+    return Flat(sa * sb);
+  }
   if (!Align(a, b)) {
     c.ok = false;
     return a;
@@ -327,13 +338,14 @@ Series Quotient(Series a, Series b, Context& c) {
       c.ok = false;
       return a;
     }
-    return Flat();
+    LeadingSign(a, sa);
+    return Flat(sa * b.runsOffSign);
   }
   if (!LeadingSign(b, sb)) {
     c.ok = false;
     return a;
   }
-  if (a.kind == Kind::Flat) return Flat();
+  if (a.kind == Kind::Flat) return Flat(a.flatSign * sb);
   if (a.kind == Kind::RunsOff) return RunsOff(a.runsOffSign * sb);
   if (!Align(a, b)) {
     c.ok = false;
@@ -419,11 +431,14 @@ Series Apply(Function f, const Series& u, Context& c);
 
 Series Reciprocal(const Series& u, Context& c) { return Quotient(ConstantInt(1), u, c); }
 
-// f at 0 for an operand that is 0 to every order, where f is analytic there.
-Series AtFlat(Function f, Context& c) {
+// f at 0 for an operand that is 0 to every order, where f is analytic there: f(0) to every
+// order, or, where f(0) is 0, flat itself with the sign f gives it.
+Series AtFlat(Function f, int sign, Context& c) {
   switch (f) {
     case Function::SQR:
-    case Function::ABS:
+      if (sign < 0) break;
+      return Flat(sign);
+    case Function::ABS: return Flat(sign != 0 ? 1 : 0);
     case Function::SIN:
     case Function::TAN:
     case Function::ATN:
@@ -432,22 +447,21 @@ Series AtFlat(Function f, Context& c) {
     case Function::ASIN:
     case Function::ASINH:
     case Function::ATANH:
-      return Flat();
-    default:
-      break;
+      return Flat(sign);
+    default: {
+      Ball zero, out;
+      if (!ApplyInBalls(f, out.get(), zero.get(), c.prec)) break;
+      return Constant(out);
+    }
   }
-  Ball zero, out;
-  if (!ApplyInBalls(f, out.get(), zero.get(), c.prec)) {
-    c.ok = false;
-    return Flat();
-  }
-  return Constant(out);
+  c.ok = false;
+  return Flat();
 }
 
 // f of an operand that runs off faster than every power.
 Series AtRunOff(Function f, int sign, Context& c) {
   switch (f) {
-    case Function::EXP: return sign > 0 ? RunsOff(1) : Flat();
+    case Function::EXP: return sign > 0 ? RunsOff(1) : Flat(1);
     case Function::SQR:
       if (sign > 0) return RunsOff(1);
       break;
@@ -456,14 +470,14 @@ Series AtRunOff(Function f, int sign, Context& c) {
     case Function::COSH: return RunsOff(1);
     case Function::TANH:
     case Function::CTANH: return ConstantInt(sign);
-    case Function::SECH:
-    case Function::CSECH: return Flat();
+    case Function::SECH: return Flat(1);
+    case Function::CSECH: return Flat(sign);
     case Function::ATN: {
       Series h = HalfPi(c.prec);
       return sign > 0 ? h : Negated(h);
     }
     case Function::ACTAN: {
-      if (sign > 0) return Flat();
+      if (sign > 0) return Flat(1);
       Ball pi;
       arb_const_pi(pi.get(), c.prec);
       return Constant(pi);
@@ -487,13 +501,13 @@ Series AtInfinity(Function f, const Series& u, int sign, Context& c) {
       if (f == Function::ATN) return atan;
       return Sum(HalfPi(c.prec), atan, -1, c);
     }
-    case Function::EXP: return sign > 0 ? RunsOff(1) : Flat();
+    case Function::EXP: return sign > 0 ? RunsOff(1) : Flat(1);
     case Function::SINH: return RunsOff(sign);
     case Function::COSH: return RunsOff(1);
     case Function::TANH:
     case Function::CTANH: return ConstantInt(sign);
-    case Function::SECH:
-    case Function::CSECH: return Flat();
+    case Function::SECH: return Flat(1);
+    case Function::CSECH: return Flat(sign);
     case Function::ABS: return sign > 0 ? u : Negated(u);
     default: break;
   }
@@ -583,7 +597,7 @@ Series Apply(Function f, const Series& u, Context& c) {
     c.ok = false;
     return u;
   }
-  if (u.kind == Kind::Flat) return AtFlat(f, c);
+  if (u.kind == Kind::Flat) return AtFlat(f, u.flatSign, c);
   if (u.kind == Kind::RunsOff) return AtRunOff(f, u.runsOffSign, c);
   if (IsConstant(u)) {
     Ball out;
@@ -698,14 +712,16 @@ Series Power(Series u, const Series& w, Context& c) {
   if (e && e->den == 1) {
     const int64_t n = e->num;
     if (n == 0) return ConstantInt(1);
+    const int parity = (n % 2 == 0) ? 1 : 0;
     if (u.kind == Kind::Flat) {
-      if (n > 0) return Flat();
+      if (n > 0) return Flat(parity && u.flatSign != 0 ? 1 : u.flatSign);
       c.ok = false;
       return u;
     }
     if (u.kind == Kind::RunsOff) {
-      if (n < 0) return Flat();
-      return RunsOff((n % 2 == 0) ? 1 : u.runsOffSign);
+      const int powered = parity ? 1 : u.runsOffSign;
+      if (n < 0) return Flat(powered);
+      return RunsOff(powered);
     }
     if (std::llabs(n) > kMaxCoefficients) {
       c.ok = false;
@@ -724,12 +740,12 @@ Series Power(Series u, const Series& w, Context& c) {
     return n > 0 ? power : Reciprocal(power, c);
   }
   if (u.kind == Kind::Flat) {
-    if (e && e->num > 0) return Flat();
+    if (e && e->num > 0 && u.flatSign >= 0) return Flat(u.flatSign);
     c.ok = false;
     return u;
   }
   if (u.kind == Kind::RunsOff) {
-    if (u.runsOffSign > 0 && e) return e->num > 0 ? RunsOff(1) : Flat();
+    if (u.runsOffSign > 0 && e) return e->num > 0 ? RunsOff(1) : Flat(1);
     c.ok = false;
     return u;
   }

@@ -33,6 +33,9 @@ struct OneSidedSeries {
 
   Kind kind = Kind::Powers;
   int runsOffSign = 0;  // +1 or -1 for RunsOff
+  // For Flat: the sign of its values on this side, +1 or -1 where known (exp(-1/s) is above
+  // 0); 0 where it is exactly 0 or its sign is not known.
+  int flatSign = 0;
   int64_t q = 1;
   int64_t v = 0;
   int64_t order = kEndless;

@@ -84,16 +84,6 @@ bool SamplingRun::ParityRow(const ParsedExpression& py, const ParsedExpression& 
   return true;
 }
 
-// The instructions one point of a derivative row of this order runs (DerivedRow's
-// evaluations).
-uint64_t SamplingRun::DerivedRowLength(int order, const ParsedExpression& px,
-                                       const ParsedExpression& py,
-                                       const ParsedExpression& pz) const {
-  if (g_.FunForm == FormKind::Explicit) return pz.program.Length();
-  const bool withX = order == 1 || g_.CoordType != CoordKind::Plane;
-  return (withX ? px.program.Length() : 0) + py.program.Length() + pz.program.Length();
-}
-
 // The instructions drawing one point of the curve runs.
 uint64_t SamplingRun::CurveLength() const {
   uint64_t length = pz_.program.Length();
@@ -112,10 +102,10 @@ bool SamplingRun::DerivedCurves() {
   if (g_.FunForm != FormKind::Explicit && g_.FunForm != FormKind::Parametric) return true;
   if (g_.CoordType != CoordKind::Plane && g_.CoordType != CoordKind::Polar) return true;
 
-  const bool first = g_.ShowDev || g_.ShowQie || g_.ShowNml || g_.ShowMax || g_.ShowMin ||
-                     g_.ShowCurv || g_.ShowGuai;
-  const bool second = g_.ShowGuai || g_.ShowCurv;
-  if (first) {
+  // The first derivative's curve, where it is shown. The report evaluates its own derivative
+  // texts where it needs them (between the samples, in ball arithmetic): no row is sampled for
+  // it, so a derivative that fails at a sample (a cusp's) spoils no drawing.
+  if (g_.ShowDev) {
     std::string dx, dy, dz;
     if (!DerivedText(g_.ExpressX, dx) || !DerivedText(g_.ExpressY, dy) ||
         !DerivedText(g_.ExpressZ, dz))
@@ -124,39 +114,7 @@ bool SamplingRun::DerivedCurves() {
     if (!Parse(dx, p1x, kDerivedTextLimits) || !Parse(dy, p1y, kDerivedTextLimits) ||
         !Parse(dz, p1z, kDerivedTextLimits))
       return false;
-    // A shown derivative curve widens the box with the first row; every other row is
-    // sampled for the report and comes out of its allowance. Where those rows do not fit it
-    // together, none of them is sampled (nor checked for failed values) and the report has
-    // nothing left. The second derivative's text is formed only while they may fit: a long
-    // one takes time of its own.
-    uint64_t reportRows = g_.ShowDev ? 0 : samples * DerivedRowLength(1, p1x, p1y, p1z);
-    bool fits = reportRows <= g_.ReportWorkLeft_;
-    ParsedExpression p2x, p2y, p2z;
-    if (second && fits) {
-      std::string ddx, ddy, ddz;
-      if (!DerivedText(dx, ddx) || !DerivedText(dy, ddy) || !DerivedText(dz, ddz)) return false;
-      if (!Parse(ddx, p2x, kDerivedTextLimits) || !Parse(ddy, p2y, kDerivedTextLimits) ||
-          !Parse(ddz, p2z, kDerivedTextLimits))
-        return false;
-      reportRows += samples * DerivedRowLength(2, p2x, p2y, p2z);
-      fits = reportRows <= g_.ReportWorkLeft_;
-    }
-    bool firstRow = true, secondRow = second;
-    if (fits) {
-      g_.ReportWorkLeft_ -= reportRows;
-    } else {
-      g_.ReportWorkLeft_ = 0;
-      firstRow = g_.ShowDev;
-      secondRow = false;
-    }
-    if (firstRow) {
-      if (!g_.ShowDev) g_.VertDev_.Allocate(g_.StepU, g_.StepV);
-      if (!DerivedRow(1, p1x, p1y, p1z, g_.VertDev_)) return false;
-    }
-    if (secondRow) {
-      g_.VertDev2_.Allocate(g_.StepU, g_.StepV);
-      if (!DerivedRow(2, p2x, p2y, p2z, g_.VertDev2_)) return false;
-    }
+    if (!DerivedRow(1, p1x, p1y, p1z, g_.VertDev_)) return false;
   }
   if (g_.ShowJO) {
     // The mirrored text is formed here from an accepted expression: longer than it (each

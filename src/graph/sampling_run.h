@@ -68,8 +68,6 @@ class SamplingRun {
   bool DerivedCurves();
   bool DerivedRow(int order, const ParsedExpression& px, const ParsedExpression& py, const ParsedExpression& pz, PointGrid& dst);
   bool ParityRow(const ParsedExpression& py, const ParsedExpression& pn);
-  uint64_t DerivedRowLength(int order, const ParsedExpression& px, const ParsedExpression& py,
-                            const ParsedExpression& pz) const;
   uint64_t CurveLength() const;
 
   GraphItem& g_;

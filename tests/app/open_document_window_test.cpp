@@ -122,8 +122,9 @@ TEST_F(OpenDocumentWindow, ALoadShowsEachMessageOnce) {
     ASSERT_EQ(DocScene.FunSurfs.Count(), 1);
     QTest::qWait(50);
     EXPECT_EQ(Count(messages, texts::kLogDomain), 1) << "command line";
-    // A later compile is an operation of its own and shows the message again.
+    // A later compile draws the samples already taken, and the report's tangent at -0.5,
+    // where log has no value, is decided in ball arithmetic, which shows no message.
     window->BuildSceneLists();
-    EXPECT_EQ(Count(messages, texts::kLogDomain), 2);
+    EXPECT_EQ(Count(messages, texts::kLogDomain), 1);
   }
 }

@@ -40,8 +40,7 @@ struct Outcome {
   std::vector<PlaneDrawOp> ops;
 };
 
-// Runs the analysis of the item's texts; derivative samples over [lo, hi] with `steps`
-// segments come from the item's own first and second derivative texts.
+// Runs the analysis of the item's texts, sampled over [lo, hi] with `steps` segments.
 Outcome Analyse(const GraphItem& item, PlaneAnalysisOptions o, float lo = 0, float hi = 0,
                 int steps = 0, float t = 0) {
   ExpressionEngine evaluator;
@@ -52,13 +51,7 @@ Outcome Analyse(const GraphItem& item, PlaneAnalysisOptions o, float lo = 0, flo
   if (steps > 0) {
     EXPECT_TRUE(fns.PrepareFirst());
     EXPECT_TRUE(fns.PrepareSecond());
-    o.boxMinX = std::min(lo, 0.0f);
-    o.boxMaxX = std::max(hi, 0.0f);
-    for (int j = 0; j <= steps; ++j) {
-      const float x = static_cast<float>(lo + j * (double(hi) - lo) / steps);
-      o.dev1.push_back({x, static_cast<float>(fns.Evaluate(PlaneFn::D1z, x, 0).value_or(0))});
-      o.dev2.push_back({x, static_cast<float>(fns.Evaluate(PlaneFn::D2z, x, 0).value_or(0))});
-    }
+    for (int j = 0; j <= steps; ++j) o.samples.push_back(static_cast<float>(lo + j * (double(hi) - lo) / steps));
   }
   Outcome r;
   ReportBuilder b(r.text);

@@ -24,6 +24,7 @@ struct LambdaCurve : PlaneAnalysisFunctions {
   Fn d2y;                               // D2z
   Fn dq;                                // Dq
   Fn d2x;                               // the second derivative of ExpressY (0 where not given)
+  Fn d3y;                               // the third derivative of ExpressZ, where given
   bool firstOk = true, secondOk = true;
   std::function<std::optional<double>(double, double)> arcLength;
 
@@ -54,7 +55,7 @@ struct LambdaCurve : PlaneAnalysisFunctions {
     if (from != to) return std::nullopt;
     const std::optional<double> v = Evaluate(fn, from, second);
     if (!v) return std::nullopt;
-    const double margin = std::fabs(*v) * 0x1p-50 + 0x1p-1000;
+    const double margin = std::fabs(*v) * 0x1p-50;
     return Interval{*v - margin, *v + margin};
   }
   // The Taylor expansion to s² from the functions and their derivatives at the position, each
@@ -72,11 +73,19 @@ struct LambdaCurve : PlaneAnalysisFunctions {
       chain[0] = yOf ? &yOf : nullptr;
       chain[1] = dy ? &dy : nullptr;
       chain[2] = d2y ? &d2y : nullptr;
+    } else if (fn == PlaneFn::D1z) {
+      chain[0] = dy ? &dy : nullptr;
+      chain[1] = d2y ? &d2y : nullptr;
+      chain[2] = d3y ? &d3y : nullptr;
+    } else if (fn == PlaneFn::D2z) {
+      chain[0] = d2y ? &d2y : nullptr;
+      chain[1] = d3y ? &d3y : nullptr;
     } else {
       return std::nullopt;
     }
     std::vector<Ball> coeffs;
     const double scale[3] = {1.0, double(side), 0.5};
+    if (!chain[0]) return std::nullopt;
     for (int k = 0; k < 3 && chain[k]; ++k) {
       const double v = (*chain[k])(p) * scale[k];
       if (!std::isfinite(v)) {
@@ -96,25 +105,16 @@ struct LambdaCurve : PlaneAnalysisFunctions {
   }
 };
 
-// Explicit Cartesian options over [lo, hi] with `steps` segments: derivative samples at the
-// sample abscissas and the box x range widened to contain the origin.
-inline PlaneAnalysisOptions ExplicitOptions(const LambdaCurve& c, double lo, double hi,
-                                            int steps) {
+// Explicit Cartesian options over [lo, hi] with `steps` segments: the sample positions.
+inline PlaneAnalysisOptions ExplicitOptions(const LambdaCurve&, double lo, double hi, int steps) {
   PlaneAnalysisOptions o;
   o.graphType = 0;
   o.coordType = 1;
   o.funForm = 2;
-  float minX = 0, maxX = 0;
   for (int j = 0; j <= steps; ++j) {
     // The ends exactly (lo + (hi - lo) loses a range's tiny end), the others between.
-    const float x = static_cast<float>(j == steps ? hi : lo + j * (hi - lo) / steps);
-    minX = std::fmin(minX, x);
-    maxX = std::fmax(maxX, x);
-    if (c.dy) o.dev1.push_back({x, static_cast<float>(c.dy(x))});
-    if (c.d2y) o.dev2.push_back({x, static_cast<float>(c.d2y(x))});
+    o.samples.push_back(static_cast<float>(j == steps ? hi : lo + j * (hi - lo) / steps));
   }
-  o.boxMinX = minX;
-  o.boxMaxX = maxX;
   return o;
 }
 

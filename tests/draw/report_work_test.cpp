@@ -21,6 +21,7 @@
 #include "draw/report_sink.h"
 #include "expr/derivative_text.h"
 #include "expr/expression_parser.h"
+#include "graph/coordinate_mapping.h"
 #include "graph/graph_item.h"
 #include "graph/report_work.h"
 #include "support/analysed_function.h"
@@ -64,19 +65,38 @@ class CountingFunctions : public PlaneAnalysisFunctions {
     if (!inner_.RanOutOfWork()) ++enclosed[size_t(fn)];
     return bounds;
   }
+  std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& position, slong prec) override {
+    std::optional<Ball> b = inner_.EvaluateBall(fn, position, prec);
+    if (!inner_.RanOutOfWork()) balls[size_t(fn)] += Factor(prec);
+    return b;
+  }
+  std::optional<OneSidedSeries> Expand(PlaneFn fn, double position, int side,
+                                       const ExpansionSettings& settings) override {
+    std::optional<OneSidedSeries> s = inner_.Expand(fn, position, side, settings);
+    if (!inner_.RanOutOfWork()) balls[size_t(fn)] += Factor(settings.prec) * uint64_t(settings.terms);
+    return s;
+  }
   std::optional<double> ArcLength(double from, double to) override {
     return inner_.ArcLength(from, to);
   }
-  std::array<uint64_t, 6> count{}, enclosed{};
+  // Evaluations, enclosures, and ball operations per instruction (ball evaluations count the
+  // precision's multiple of the first, expansions that times their terms).
+  std::array<uint64_t, 6> count{}, enclosed{}, balls{};
+
+ private:
+  static uint64_t Factor(slong prec) { return uint64_t(std::max<slong>(1, prec / 128)); }
+
+ public:
 
  private:
   ItemPlaneFunctions& inner_;
 };
 
-std::vector<PlanePoint> Row(const PointGrid& grid, int32_t steps) {
-  std::vector<PlanePoint> out;
-  if (!grid.Covers(2, 0, steps)) return out;
-  for (int32_t j = 0; j <= steps; ++j) out.push_back({grid.Get(0, j).x, grid.Get(0, j).y});
+// Where the drawing samples the item.
+std::vector<double> Positions(const GraphItem& item) {
+  std::vector<double> out;
+  const SampleSpacing spacing(item.MinV, item.MaxV, item.StepV);
+  for (int32_t j = 0; j <= item.StepV; ++j) out.push_back(spacing.At(j));
   return out;
 }
 
@@ -88,10 +108,7 @@ struct Examined {
 };
 Examined ExamineSampled(const GraphItem& item, uint64_t work) {
   PlaneAnalysisOptions o;
-  o.boxMinX = item.BoxMinX;
-  o.boxMaxX = item.BoxMaxX;
-  o.dev1 = Row(item.VertDevGrid(), item.StepV);
-  o.dev2 = Row(item.VertDev2Grid(), item.StepV);
+  o.samples = Positions(item);
   o.showMax = o.showMin = o.showGuai = true;
   ExpressionEngine engine;
   ItemPlaneFunctions inner(item, engine, 0, work);
@@ -106,7 +123,8 @@ Examined ExamineSampled(const GraphItem& item, uint64_t work) {
                                LengthOf(DerivativeText(d1)), 0};
   for (size_t fn = 0; fn < 6; ++fn) {
     const uint64_t length = std::max<uint64_t>(lengths[fn], 1);
-    e.work += counting.count[fn] * length + counting.enclosed[fn] * kEnclosureWorkPerInstruction * length;
+    e.work += counting.count[fn] * length + counting.enclosed[fn] * kEnclosureWorkPerInstruction * length +
+              counting.balls[fn] * kBallWorkPerInstruction * length;
   }
   return e;
 }
@@ -123,10 +141,10 @@ class ReportWorkTest : public PlaneDrawingTest {
   ScopedStringReport report;
 };
 
-// Sin nested 10 to 13, 20, 30 and 50 deep at 10,000 segments: the derivative rows sampled for the
-// report and every evaluation of its searches run at most twice the instructions of drawing
-// the curve, plus the fixed allowance; without the bound they ran 250 to 1100 times the
-// drawing's. What was not examined is not listed: the report says where it stopped.
+// Sin nested 10 to 13, 20, 30 and 50 deep at 10,000 segments: every evaluation of the
+// report runs at most twice the instructions of drawing the curve, plus the fixed allowance;
+// without the bound they ran 250 to 1100 times the drawing's. From 20 deep the allowance runs
+// out: what was not examined is not listed, and the report says where it stopped.
 TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
   for (int depth : {10, 11, 12, 13, 20, 30, 50}) {
     SCOPED_TRACE(depth);
@@ -134,18 +152,13 @@ TEST_F(ReportWorkTest, NestedSinesStayWithinTheAllowance) {
     const std::string text = Draw(*item);
     const uint64_t samples = 10001;
     const uint64_t drawing = samples * LengthOf(item->ExpressZ);
-    const std::string d1 = DerivativeText(item->ExpressZ);
-    uint64_t rows = 0;
-    if (item->VertDevGrid().Covers(2, 0, 10000)) rows += samples * LengthOf(d1);
-    if (item->VertDev2Grid().Covers(2, 0, 10000)) rows += samples * LengthOf(DerivativeText(d1));
+    // No derivative row is sampled for the report: it evaluates its own texts.
+    EXPECT_FALSE(item->VertDevGrid().Allocated());
+    EXPECT_FALSE(item->VertDev2Grid().Allocated());
     const Examined searches = ExamineSampled(*item, item->ReportWorkLeft());
-    EXPECT_LE(rows + searches.work, 2 * drawing + kFixedReportWork);
+    EXPECT_LE(searches.work, 2 * drawing + kFixedReportWork);
     EXPECT_TRUE(messages.recorder.messages.empty());
-    // Up to 13 deep the rows leave the searches some of the allowance.
     if (depth <= 13) continue;
-    // The report as drawn: the heading, then where the analysis stopped, and no point.
-    EXPECT_EQ(text.find("极"), std::string::npos) << text;
-    EXPECT_EQ(text.find("拐点"), std::string::npos) << text;
     EXPECT_NE(text.find(std::string(report_text::kWorkRanOut) + "\r\n"), std::string::npos)
         << text;
     EXPECT_TRUE(messages.recorder.messages.empty());

@@ -17,12 +17,27 @@ using curvanta::testing_support::LambdaCurve;
 
 namespace {
 
-// A curve that records each position the analysis evaluates it at.
+// A curve that records each position the analysis evaluates, bounds or expands it at.
 struct RecordingCurve : LambdaCurve {
   std::vector<double> positions;
   std::optional<double> Evaluate(PlaneFn fn, double p, double second) override {
     positions.push_back(p);
     return LambdaCurve::Evaluate(fn, p, second);
+  }
+  std::optional<Interval> Enclose(PlaneFn fn, double from, double to, double second) override {
+    positions.push_back(from);
+    positions.push_back(to);
+    return LambdaCurve::Enclose(fn, from, to, second);
+  }
+  std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& at, slong prec) override {
+    positions.push_back(at.Lower());
+    positions.push_back(at.Upper());
+    return LambdaCurve::EvaluateBall(fn, at, prec);
+  }
+  std::optional<OneSidedSeries> Expand(PlaneFn fn, double p, int side,
+                                       const ExpansionSettings& s) override {
+    positions.push_back(p);
+    return LambdaCurve::Expand(fn, p, side, s);
   }
 };
 
@@ -52,12 +67,9 @@ TEST(SampledRange, NothingIsEvaluatedOutsideIt) {
     std::vector<PlaneDrawOp> ops;
     RunPlaneAnalysis(o, curve, report, ops);
     EXPECT_NE(text.find("极小值"), std::string::npos) << text;
-    float lo = o.dev1.front().x, hi = lo;  // the sampled range
-    for (const PlanePoint& s : o.dev1) {
-      lo = std::fmin(lo, s.x);
-      hi = std::fmax(hi, s.x);
-    }
-    for (const float p : curve.positions) {
+    const double lo = o.samples.front(), hi = o.samples.back();  // the sampled range
+    ASSERT_FALSE(curve.positions.empty());
+    for (const double p : curve.positions) {
       ASSERT_TRUE(p >= lo && p <= hi) << p << " outside [" << lo << ", " << hi << "]";
     }
   }

@@ -707,12 +707,14 @@ TEST_F(Sampling, DerivedCurveExamples) {
     g.FunForm = FormKind::Parametric;
     g.ExpressY = "u";
     g.ShowDev = !guai;
-    g.ShowGuai = guai;  // alone it starts the first derivative too
+    g.ShowGuai = guai;  // the report's: it samples no derivative row
     ASSERT_TRUE(g.GetPoints());
+    EXPECT_EQ(g.VertDevGrid().Allocated(), !guai);
+    EXPECT_FALSE(g.VertDev2Grid().Allocated());
+    if (guai) continue;
     for (int j = 0; j <= 3; ++j) {
       const float v = -1.0f + j;
       ExpectPoint(g.VertDev(0, j), v, 2 * v, 0);
-      if (guai) ExpectPoint(g.VertDev2(0, j), v, 2, 0);
     }
   }
   EXPECT_TRUE(Messages().empty());
@@ -721,22 +723,19 @@ TEST_F(Sampling, DerivedCurveExamples) {
 TEST_F(Sampling, DerivativesAgreeWithClosedForms) {
   struct Case {
     const char* f;
-    std::function<double(double)> f0, f1, f2;
+    std::function<double(double)> f0, f1;
   };
   const Case cases[] = {
       {"sin(x)*x^2", [](double x) { return std::sin(x) * x * x; },
-       [](double x) { return std::cos(x) * x * x + 2 * x * std::sin(x); },
-       [](double x) { return -std::sin(x) * x * x + 4 * x * std::cos(x) + 2 * std::sin(x); }},
+       [](double x) { return std::cos(x) * x * x + 2 * x * std::sin(x); }},
       {"exp(x/3)-cos(2*x)", [](double x) { return std::exp(x / 3) - std::cos(2 * x); },
-       [](double x) { return std::exp(x / 3) / 3 + 2 * std::sin(2 * x); },
-       [](double x) { return std::exp(x / 3) / 9 + 4 * std::cos(2 * x); }},
-      {"1/x", [](double x) { return 1 / x; }, [](double x) { return -1 / (x * x); },
-       [](double x) { return 2 / (x * x * x); }},
+       [](double x) { return std::exp(x / 3) / 3 + 2 * std::sin(2 * x); }},
+      {"1/x", [](double x) { return 1 / x; }, [](double x) { return -1 / (x * x); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f);
     GraphItem g = Plane(c.f, 0.5f, 2.5f, 40);
-    g.ShowCurv = true;  // first and second derivative
+    g.ShowDev = true;
     g.ShowJO = true;
     ASSERT_TRUE(g.GetPoints());
     for (int j = 0; j <= 40; ++j) {
@@ -744,8 +743,6 @@ TEST_F(Sampling, DerivativesAgreeWithClosedForms) {
       EXPECT_NEAR(g.Vert3D(0, j).y, c.f0(x), 1e-5 * (1 + std::fabs(c.f0(x))));
       EXPECT_EQ(g.VertDev(0, j).x, g.Vert3D(0, j).x);
       EXPECT_NEAR(g.VertDev(0, j).y, c.f1(x), 1e-5 * (1 + std::fabs(c.f1(x))));
-      EXPECT_EQ(g.VertDev2(0, j).x, g.Vert3D(0, j).x);
-      EXPECT_NEAR(g.VertDev2(0, j).y, c.f2(x), 1e-5 * (1 + std::fabs(c.f2(x))));
       // The parity curve runs over -2.5 .. -0.5 and holds f(-(-w)) = f(x) read backwards.
       const Point& m = g.VertJO(0, 40 - j);
       EXPECT_FLOAT_EQ(m.x, -g.Vert3D(0, j).x);
