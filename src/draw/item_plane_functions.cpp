@@ -12,6 +12,8 @@
 #include "draw/safe_evaluate.h"
 #include "expr/arc_length.h"
 #include "expr/ball_evaluation.h"
+#include "expr/certified_integral.h"
+#include "expr/complex_ball_evaluation.h"
 #include "expr/derivative_text.h"
 #include "expr/hidden_features.h"
 #include "expr/function_table.h"
@@ -288,7 +290,65 @@ MeasuredCurve ItemPlaneFunctions::CurveToMeasure() {
   return curve;
 }
 
+bool ItemPlaneFunctions::IntegrandAt(acb_t out, const acb_t z, slong prec) {
+  const bool parametric = item_.FunForm == FormKind::Parametric;
+  const PostfixProgram& rate = pd1z_;
+  const PostfixProgram& other = parametric ? pd1y_ : expressZ_;
+  const bool withOther = parametric || IsPolar();
+  uint64_t length = rate.Length() + (withOther ? other.Length() : 0) + 4;
+  if (curveHasSteps_) length += expressZ_.Length() + (parametric ? expressY_.Length() : 0);
+  if (!budget_.Spend(kComplexBallWorkPerInstruction * PrecisionFactor(prec) * length)) return false;
+  const PreciseVarValues vars = VariablesAt(0, 0);
+  const int position = PositionVariable();
+  acb_t a, b;
+  acb_init(a);
+  acb_init(b);
+  // The integral of the speed measures the curve only where the curve itself is continuous:
+  // the derivative of int() is 0 on its flat parts and says nothing of its steps.
+  bool ok = !curveHasSteps_ || (EvaluateHolomorphic(expressZ_, vars, position, z, b, prec) &&
+                                (!parametric || EvaluateHolomorphic(expressY_, vars, position, z, b, prec)));
+  ok = ok && EvaluateHolomorphic(rate, vars, position, z, a, prec);
+  if (ok && withOther) ok = EvaluateHolomorphic(other, vars, position, z, b, prec);
+  if (ok) {
+    // sqrt(rate² + other²) (other = 1 for y = f(x)), holomorphic where its operand keeps off
+    // the negative real axis.
+    acb_sqr(a, a, prec);
+    if (withOther) {
+      acb_sqr(b, b, prec);
+    } else {
+      acb_one(b);
+    }
+    acb_add(a, a, b, prec);
+    acb_sqrt_analytic(out, a, 1, prec);
+    ok = acb_is_finite(out) != 0;
+  }
+  acb_clear(a);
+  acb_clear(b);
+  return ok;
+}
+
 std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
+  curveHasSteps_ = CallsInt(item_.ExpressY) || CallsInt(item_.ExpressZ);
+  // The length certified by the ball integrator where the integrand is holomorphic along the
+  // whole range (and at its ends, first looked at alone).
+  auto speed = [this](acb_t out, const acb_t z, slong prec) { return IntegrandAt(out, z, prec); };
+  bool endsHolomorphic = true;
+  for (const double end : {from, to}) {
+    acb_t z, value;
+    acb_init(z);
+    acb_init(value);
+    acb_set_d(z, end);
+    endsHolomorphic = endsHolomorphic && speed(value, z, kFirstPrecision);
+    acb_clear(z);
+    acb_clear(value);
+  }
+  if (budget_.RanOut()) return std::nullopt;
+  if (endsHolomorphic) {
+    const CertifiedIntegral certified =
+        IntegrateCertified(speed, from, to, [this] { return budget_.RanOut(); });
+    if (certified.outcome == CertifiedIntegral::Outcome::Certified) return certified.value.Mid();
+    if (certified.outcome == CertifiedIntegral::Outcome::OutOfWork) return std::nullopt;
+  }
   int32_t kind = IntegrandKind::X;
   const std::string integrand = ArcLengthIntegrand(kind);
   MeasuredCurve curve = CurveToMeasure();

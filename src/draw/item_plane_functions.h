@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <acb.h>
+
 #include "draw/plane_analysis.h"
 #include "expr/arc_length.h"
 #include "expr/expression_parser.h"
@@ -24,6 +26,8 @@ inline constexpr uint64_t kEnclosureWorkPerInstruction = 8;
 // times a double operation at 64 bits, 46 times at 256: a higher precision costs in
 // proportion to its multiple of 128 bits); an expansion costs this for each of its terms.
 inline constexpr uint64_t kBallWorkPerInstruction = 28;
+// The same for complex balls (the certified integrator's evaluations), measured 55 times.
+inline constexpr uint64_t kComplexBallWorkPerInstruction = 55;
 
 class ItemPlaneFunctions : public PlaneAnalysisFunctions {
  public:
@@ -75,6 +79,9 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   std::optional<CurveBox> PointsOver(double from, double to);
   std::optional<CurveBox> VelocityOver(double from, double to);
   std::optional<CurveBox> AccelerationOver(double from, double to);
+  // The arc length's integrand (the speed along the curve) at the complex ball z, for the
+  // certified integrator; false where it is not holomorphic there or the work is spent.
+  bool IntegrandAt(acb_t out, const acb_t z, slong prec);
   // Forms and converts the second derivatives of both texts, their boxes held back.
   bool PrepareSecondDerivatives();
 
@@ -88,6 +95,7 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   // The second derivatives of both texts, for the acceleration's boxes.
   PostfixProgram secondY_, secondZ_;
   bool firstIsPosition_ = false;  // the first text is the position's own variable
+  bool curveHasSteps_ = false;    // the curve's texts call int()
 };
 
 // The text with every variable token T (either case) replaced by the value in parentheses.

@@ -13,11 +13,11 @@ inline constexpr uint64_t kUnlimitedWork = std::numeric_limits<uint64_t>::max();
 
 // Beside twice the curve's own work, a fixed allowance: the derivative texts of ordinary
 // curves are several times longer than the curves' own texts (x*sin(x)+x^2/10 runs 6
-// instructions, its second derivative 48), and a derivative that is zero in exact arithmetic
-// ((x^2-9)/(x-3), sqr(x^2)) gives rounding noise whose every change of sign is examined
-// before it is dismissed; their reports stay whole. Twenty million instructions take some
-// tens of milliseconds.
-inline constexpr uint64_t kFixedReportWork = 20'000'000;
+// instructions, its second derivative 48), their signs at every sample are decided in ball
+// arithmetic (each operation counting as many as it takes of double ones), and a certified
+// length of a curve that turns often takes many evaluations (sin(x^2) on [0, 30]: 160,000 of
+// the speed). Two hundred million instructions take some tenths of a second.
+inline constexpr uint64_t kFixedReportWork = 200'000'000;
 
 // The work the report may spend when drawing the curve takes `curveWork`.
 inline uint64_t ReportWorkAllowance(uint64_t curveWork) {

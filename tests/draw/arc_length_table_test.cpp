@@ -517,3 +517,26 @@ TEST_F(ArcLengthTable, FeaturesNarrowerThanTheSamples) {
 }
 
 }  // namespace
+
+// Lengths the ball integrator certifies, which sampled estimates missed: a spike far narrower
+// than the samples (the sampled curve is sin alone, 121.5124), a bump of 0.01 on a line, and a
+// curve that turns 286 times (sin(x^2) on [0, 30]). The truth is integrated here in long double,
+// with breaks about the spike and at every half unit.
+TEST_F(ArcLengthTable, CertifiedLengthsSeeWhatTheSamplesMiss) {
+  const auto spike = [](Real a) {
+    return [a](Real x) { return -2000000 * a * (x - 50.3L) * std::exp(-1000000 * (x - 50.3L) * (x - 50.3L)); };
+  };
+  std::vector<double> nearSpike;
+  for (double x = 50.25; x <= 50.35; x += 0.001) nearSpike.push_back(x);
+  const double sinSpike = Length([&](Real x) { return std::cos(x) + spike(3)(x); }, 0, 100, nearSpike);
+  const double lineBump = Length([&](Real x) { return 1 + spike(0.01L)(x); }, 0, 100, nearSpike);
+  std::vector<double> halves;
+  for (double x = 0.5; x < 30; x += 0.5) halves.push_back(x);
+  const double turning = Length([](Real x) { return 2 * x * std::cos(x * x); }, 0, 30, halves);
+  EXPECT_EQ(FormatSevenDigits(sinSpike), "127.5035");
+  EXPECT_EQ(FormatSevenDigits(lineBump), "141.4362");
+  EXPECT_EQ(FormatSevenDigits(turning), "575.8785");
+  ExpectRight("sin(x)+spike", DrawnLengthLine("sin(x)+3*exp(-1000000*(x-50.3)^2)", 0, 100, 50), sinSpike);
+  ExpectRight("x+bump", DrawnLengthLine("x+0.01*exp(-1000000*(x-50.3)^2)", 0, 100, 200), lineBump);
+  ExpectRight("sin(x^2)", DrawnLengthLine("sin(x^2)", 0, 30, 10000), turning);
+}

@@ -301,16 +301,16 @@ TEST_F(ReportWorkTest, ArcLengthsSpendTheSameAllowance) {
   EXPECT_NEAR(*length, std::sqrt(5.0) / 2 + std::asinh(2.0) / 4, 1e-7);
   EXPECT_FALSE(plain.RanOutOfWork());
 
-  // A curve the samples do not follow (three samples a period at 200 segments) and whose boxes
-  // are wide: the search for hidden features finds points everywhere, takes its bounded
-  // share, and the length stays within the allowance (whatever the integration makes of it).
+  // A curve that turns 159 times with slopes up to 1000, whose certified length takes more
+  // evaluations than the allowance holds: it reads nothing (无法计算) rather than a length that
+  // is not certified, and stops there.
   for (int segments : {200, 10000}) {
     auto wiggly = TurningPointsFunction("x*sin(x)+x^2/10", 0, 1000, segments);
     ASSERT_TRUE(wiggly->GetPoints());
     ItemPlaneFunctions fns2(*wiggly, engine, 0, wiggly->ReportWorkLeft());
     ASSERT_TRUE(fns2.PrepareFirst());
-    fns2.ArcLength(0, 1000);
-    EXPECT_FALSE(fns2.RanOutOfWork()) << segments;
+    EXPECT_FALSE(fns2.ArcLength(0, 1000)) << segments;
+    EXPECT_TRUE(fns2.RanOutOfWork()) << segments;
   }
   EXPECT_TRUE(messages.recorder.messages.empty());
 }
