@@ -10,12 +10,11 @@
 #include "common/message_service.h"
 #include "common/number_text.h"
 #include "draw/safe_evaluate.h"
-#include "expr/arc_length.h"
 #include "expr/ball_evaluation.h"
 #include "expr/certified_integral.h"
+#include "expr/certified_length.h"
 #include "expr/complex_ball_evaluation.h"
 #include "expr/derivative_text.h"
-#include "expr/hidden_features.h"
 #include "expr/function_table.h"
 #include "expr/interval_evaluation.h"
 #include "graph/coordinate_mapping.h"
@@ -154,21 +153,6 @@ std::optional<OneSidedSeries> ItemPlaneFunctions::Expand(PlaneFn fn, double posi
   return ExpandOneSided(program, VariablesAt(0, 0), PositionVariable(), position, side, settings);
 }
 
-std::string ItemPlaneFunctions::ArcLengthIntegrand(int32_t& kind) const {
-  std::string integrand;
-  kind = IntegrandKind::X;
-  if (item_.FunForm == FormKind::Parametric) {
-    integrand = "sqr((" + d1y_ + ")^2+(" + d1z_ + ")^2)";
-    kind = IntegrandKind::U;
-  } else if (IsPolar()) {
-    integrand = "sqr((" + item_.ExpressZ + ")^2+(" + d1z_ + ")^2)";
-    kind = IntegrandKind::A;
-  } else {
-    integrand = "sqr((" + d1z_ + ")^2+1)";
-  }
-  return animated_ ? BindVariableT(integrand, t_) : integrand;
-}
-
 bool ItemPlaneFunctions::IsPolar() const {
   return item_.FunForm != FormKind::Parametric && item_.CoordType == CoordKind::Polar;
 }
@@ -188,107 +172,20 @@ bool CallsInt(const std::string& text) {
   return false;
 }
 
-// The vector (along, across) turned by the angle in `angle`: (along cos - across sin,
-// along sin + across cos).
-std::optional<CurveBox> Turned(Interval along, Interval across, Interval angle) {
-  const Interval cosine = EncloseCosine(angle), sine = EncloseSine(angle);
-  const auto alongCos = EncloseProduct(along, cosine), acrossSin = EncloseProduct(across, sine);
-  const auto alongSin = EncloseProduct(along, sine), acrossCos = EncloseProduct(across, cosine);
-  if (!alongCos || !acrossSin || !alongSin || !acrossCos) return std::nullopt;
-  const auto x = EncloseDifference(*alongCos, *acrossSin), y = EncloseSum(*alongSin, *acrossCos);
-  if (!x || !y) return std::nullopt;
-  return CurveBox{*x, *y};
+// x² as a ball that reaches no number below 0 (a ball's own square may, where it holds 0).
+void SquareOf(Ball& out, const Ball& x, slong prec) {
+  arb_sqr(out.get(), x.get(), prec);
+  if (!x.HoldsZero()) return;
+  arf_t top;
+  arf_init(top);
+  arb_get_ubound_arf(top, out.get(), prec);
+  arf_mul_2exp_si(top, top, -1);
+  arf_get_mag(arb_radref(out.get()), top);
+  arf_set_mag(arb_midref(out.get()), arb_radref(out.get()));
+  arf_clear(top);
 }
 
 }  // namespace
-
-std::optional<CurvePoint> ItemPlaneFunctions::PointAt(double position) {
-  // A first text that is the position's own variable (the x of y = f(x), the a of r = f(a))
-  // is the position.
-  const std::optional<double> first =
-      firstIsPosition_ ? std::optional<double>(position) : Evaluate(PlaneFn::ExpressY, position, 0);
-  const std::optional<double> second = first ? Evaluate(PlaneFn::ExpressZ, position, 0) : std::nullopt;
-  if (!first || !second) return std::nullopt;
-  if (IsPolar()) return CurvePoint{*second * std::cos(*first), *second * std::sin(*first)};
-  return CurvePoint{*first, *second};
-}
-
-std::optional<CurveBox> ItemPlaneFunctions::EnclosePair(const PostfixProgram& first,
-                                                        const PostfixProgram& second, double from,
-                                                        double to) {
-  const std::optional<Interval> x = EncloseProgram(first, from, to, 0);
-  const std::optional<Interval> y = x ? EncloseProgram(second, from, to, 0) : std::nullopt;
-  if (!x || !y) return std::nullopt;
-  return CurveBox{*x, *y};
-}
-
-std::optional<CurveBox> ItemPlaneFunctions::PointsOver(double from, double to) {
-  // For a polar curve: the angle a and the radius r.
-  const std::optional<CurveBox> texts = EnclosePair(expressY_, expressZ_, from, to);
-  if (!texts || !IsPolar()) return texts;
-  const std::optional<Interval> x = EncloseProduct(texts->y, EncloseCosine(texts->x));
-  const std::optional<Interval> y = EncloseProduct(texts->y, EncloseSine(texts->x));
-  if (!x || !y) return std::nullopt;
-  return CurveBox{*x, *y};
-}
-
-std::optional<CurveBox> ItemPlaneFunctions::VelocityOver(double from, double to) {
-  // For a polar curve: a' and r'.
-  const std::optional<CurveBox> rates = EnclosePair(pd1y_, pd1z_, from, to);
-  if (!rates || !IsPolar()) return rates;
-  // The point r (cos a, sin a) moves by r' along the angle and r a' across it.
-  const std::optional<CurveBox> polar = EnclosePair(expressY_, expressZ_, from, to);
-  const std::optional<Interval> across = polar ? EncloseProduct(polar->y, rates->x) : std::nullopt;
-  if (!across) return std::nullopt;
-  return Turned(rates->y, *across, polar->x);
-}
-
-std::optional<CurveBox> ItemPlaneFunctions::AccelerationOver(double from, double to) {
-  // For a polar curve: a'' and r''.
-  const std::optional<CurveBox> seconds = EnclosePair(secondY_, secondZ_, from, to);
-  if (!seconds || !IsPolar()) return seconds;
-  // Along the angle a the point r (cos a, sin a) accelerates by r'' - r a'^2, across it by
-  // 2 r' a' + r a''.
-  const std::optional<CurveBox> polar = EnclosePair(expressY_, expressZ_, from, to);
-  const std::optional<CurveBox> rates = polar ? EnclosePair(pd1y_, pd1z_, from, to) : std::nullopt;
-  if (!rates) return std::nullopt;
-  const Interval a = polar->x, r = polar->y, da = rates->x, dr = rates->y;
-  const std::optional<Interval> daSquared = EncloseProduct(da, da);
-  const std::optional<Interval> inward = daSquared ? EncloseProduct(r, *daSquared) : std::nullopt;
-  const std::optional<Interval> along = inward ? EncloseDifference(seconds->y, *inward) : std::nullopt;
-  const std::optional<Interval> twice = EncloseProduct(Interval{2, 2}, dr);
-  const std::optional<Interval> turning = twice ? EncloseProduct(*twice, da) : std::nullopt;
-  const std::optional<Interval> bending = EncloseProduct(r, seconds->x);
-  const std::optional<Interval> across = turning && bending ? EncloseSum(*turning, *bending) : std::nullopt;
-  if (!along || !across) return std::nullopt;
-  return Turned(*along, *across, a);
-}
-
-bool ItemPlaneFunctions::PrepareSecondDerivatives() {
-  // Their boxes are held back: without them there is no acceleration's box, and no harm.
-  MessageCapture heldBack;
-  const std::string d2y = DerivativeText(d1y_), d2z = DerivativeText(d1z_);
-  return !d2y.empty() && !d2z.empty() && Parse(d2y, secondY_) && Parse(d2z, secondZ_);
-}
-
-MeasuredCurve ItemPlaneFunctions::CurveToMeasure() {
-  std::string firstText;
-  for (const char c : item_.ExpressY)
-    if (uint8_t(c) > 0x20) firstText += AsciiUpper(c);
-  firstIsPosition_ = firstText.size() == 1 && VariableIndex(firstText[0]) == PositionVariable();
-  MeasuredCurve curve;
-  curve.at = [this](double position) { return PointAt(position); };
-  curve.bounds.points = [this](double from, double to) { return PointsOver(from, to); };
-  // The derivative of int() is 0 where int() is flat and says nothing of its steps: a curve with
-  // int() in it has no box of its velocity, and its steps are bounded by the points' boxes alone.
-  if (CallsInt(item_.ExpressY) || CallsInt(item_.ExpressZ)) return curve;
-  curve.bounds.velocity = [this](double from, double to) { return VelocityOver(from, to); };
-  // Where the second derivatives enclose, every operation of the derivative texts is
-  // differentiable throughout: the velocity is continuous there.
-  if (PrepareSecondDerivatives())
-    curve.bounds.acceleration = [this](double from, double to) { return AccelerationOver(from, to); };
-  return curve;
-}
 
 bool ItemPlaneFunctions::IntegrandAt(acb_t out, const acb_t z, slong prec) {
   const bool parametric = item_.FunForm == FormKind::Parametric;
@@ -327,43 +224,141 @@ bool ItemPlaneFunctions::IntegrandAt(acb_t out, const acb_t z, slong prec) {
   return ok;
 }
 
+bool ItemPlaneFunctions::SpeedBounded(const Ball& at, slong prec) {
+  const bool parametric = item_.FunForm == FormKind::Parametric;
+  const std::optional<Ball> rate = EvaluateBall(PlaneFn::D1z, at, prec);
+  if (!rate) return false;
+  if (parametric || IsPolar()) {
+    // A speed of 0 (a parametric curve's cusp) is where its square root is not analytic: the
+    // speed must be known to stay above 0.
+    const std::optional<Ball> other = EvaluateBall(parametric ? PlaneFn::D1y : PlaneFn::ExpressZ, at, prec);
+    if (!other) return false;
+    Ball squared, o;
+    SquareOf(squared, *rate, prec);
+    SquareOf(o, *other, prec);
+    arb_add(squared.get(), squared.get(), o.get(), prec);
+    if (squared.Sign() <= 0) return false;
+  }
+  // Where the curve has steps, it must have bounds too (a step's ball has the step's width).
+  if (curveHasSteps_ && !PointOver(at, prec)) return false;
+  return true;
+}
+
+std::optional<std::pair<Ball, Ball>> ItemPlaneFunctions::PointOver(const Ball& at, slong prec) {
+  const std::optional<Ball> second = EvaluateBall(PlaneFn::ExpressZ, at, prec);
+  if (!second) return std::nullopt;
+  if (item_.FunForm == FormKind::Parametric) {
+    const std::optional<Ball> first = EvaluateBall(PlaneFn::ExpressY, at, prec);
+    if (!first) return std::nullopt;
+    return std::make_pair(*first, *second);
+  }
+  if (!IsPolar()) return std::make_pair(at, *second);
+  // r (cos a, sin a), with a the position itself.
+  Ball x, y;
+  arb_cos(x.get(), at.get(), prec);
+  arb_sin(y.get(), at.get(), prec);
+  arb_mul(x.get(), x.get(), second->get(), prec);
+  arb_mul(y.get(), y.get(), second->get(), prec);
+  if (!x.IsFinite() || !y.IsFinite()) return std::nullopt;
+  return std::make_pair(x, y);
+}
+
+std::optional<std::pair<Ball, Ball>> ItemPlaneFunctions::PointAtParameter(double p) {
+  if (const auto value = PointOver(Ball(p), kFirstPrecision)) return value;
+  // A hole: the point both sides close on.
+  static constexpr ExpansionSettings kLadder[] = {{4, kFirstPrecision}, {16, 4 * kFirstPrecision}};
+  for (const ExpansionSettings& s : kLadder) {
+    std::optional<Ball> sides[2][2];
+    bool ok = true;
+    for (const int side : {-1, 1}) {
+      for (const PlaneFn fn : {PlaneFn::ExpressY, PlaneFn::ExpressZ}) {
+        const std::optional<OneSidedSeries> series = Expand(fn, p, side, s);
+        const SeriesLimit limit = series ? LimitOf(*series) : SeriesLimit{};
+        if (limit.kind != SeriesLimit::Kind::Finite) {
+          ok = false;
+          break;
+        }
+        sides[side > 0][fn == PlaneFn::ExpressZ] = limit.value;
+      }
+      if (!ok) break;
+    }
+    if (!ok) continue;
+    if (!sides[0][0]->Overlaps(*sides[1][0]) || !sides[0][1]->Overlaps(*sides[1][1])) return std::nullopt;
+    Ball first = *sides[1][0], second = *sides[1][1];
+    if (!IsPolar()) return std::make_pair(first, second);
+    Ball x, y;
+    arb_cos(x.get(), first.get(), kFirstPrecision);
+    arb_sin(y.get(), first.get(), kFirstPrecision);
+    arb_mul(x.get(), x.get(), second.get(), kFirstPrecision);
+    arb_mul(y.get(), y.get(), second.get(), kFirstPrecision);
+    return std::make_pair(x, y);
+  }
+  return std::nullopt;
+}
+
+int ItemPlaneFunctions::SignOver(PlaneFn fn, const Ball& at) {
+  // Interval arithmetic first: over a stretch that is wide for its distance from a singular
+  // point its products of one-signed factors are far narrower than balls'.
+  if (const std::optional<Interval> bounds = Enclose(fn, at.Lower(), at.Upper(), 0)) {
+    if (bounds->lo > 0) return 1;
+    if (bounds->hi < 0) return -1;
+  }
+  const std::optional<Ball> b = EvaluateBall(fn, at, kFirstPrecision);
+  return b ? b->Sign() : 0;
+}
+
+std::pair<int, int> ItemPlaneFunctions::DirectionSigns(const Ball& at) {
+  if (item_.FunForm == FormKind::Parametric) return {SignOver(PlaneFn::D1y, at), SignOver(PlaneFn::D1z, at)};
+  if (!IsPolar()) return {1, SignOver(PlaneFn::D1z, at)};
+  // (r' cos a - r sin a, r' sin a + r cos a) with a the position.
+  const std::optional<Ball> dr = EvaluateBall(PlaneFn::D1z, at, kFirstPrecision);
+  const std::optional<Ball> r = EvaluateBall(PlaneFn::ExpressZ, at, kFirstPrecision);
+  if (!dr || !r) return {0, 0};
+  Ball c, s, x, y, t;
+  arb_cos(c.get(), at.get(), kFirstPrecision);
+  arb_sin(s.get(), at.get(), kFirstPrecision);
+  arb_mul(x.get(), dr->get(), c.get(), kFirstPrecision);
+  arb_mul(t.get(), r->get(), s.get(), kFirstPrecision);
+  arb_sub(x.get(), x.get(), t.get(), kFirstPrecision);
+  arb_mul(y.get(), dr->get(), s.get(), kFirstPrecision);
+  arb_mul(t.get(), r->get(), c.get(), kFirstPrecision);
+  arb_add(y.get(), y.get(), t.get(), kFirstPrecision);
+  return {x.Sign(), y.Sign()};
+}
+
+std::optional<OneSidedSeries> ItemPlaneFunctions::SpeedSeries(double at, int side, int terms, slong prec) {
+  const bool parametric = item_.FunForm == FormKind::Parametric;
+  const ExpansionSettings s{terms, prec};
+  const std::optional<OneSidedSeries> rate = Expand(PlaneFn::D1z, at, side, s);
+  if (!rate) return std::nullopt;
+  std::optional<OneSidedSeries> squared = SeriesProduct(*rate, *rate, s);
+  if (!squared) return std::nullopt;
+  if (parametric || IsPolar()) {
+    const std::optional<OneSidedSeries> other = Expand(parametric ? PlaneFn::D1y : PlaneFn::ExpressZ, at, side, s);
+    const std::optional<OneSidedSeries> o = other ? SeriesProduct(*other, *other, s) : std::nullopt;
+    squared = o ? SeriesSum(*squared, *o, 1, s) : std::nullopt;
+  } else {
+    squared = SeriesSum(*squared, ConstantSeries(Ball(1.0)), 1, s);
+  }
+  if (!squared) return std::nullopt;
+  return SeriesOf(Function::SQR, *squared, s);
+}
+
 std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
   curveHasSteps_ = CallsInt(item_.ExpressY) || CallsInt(item_.ExpressZ);
-  // The length certified by the ball integrator where the integrand is holomorphic along the
-  // whole range (and at its ends, first looked at alone).
-  auto speed = [this](acb_t out, const acb_t z, slong prec) { return IntegrandAt(out, z, prec); };
-  bool endsHolomorphic = true;
-  for (const double end : {from, to}) {
-    acb_t z, value;
-    acb_init(z);
-    acb_init(value);
-    acb_set_d(z, end);
-    endsHolomorphic = endsHolomorphic && speed(value, z, kFirstPrecision);
-    acb_clear(z);
-    acb_clear(value);
-  }
-  if (budget_.RanOut()) return std::nullopt;
-  if (endsHolomorphic) {
-    const CertifiedIntegral certified =
-        IntegrateCertified(speed, from, to, [this] { return budget_.RanOut(); });
-    if (certified.outcome == CertifiedIntegral::Outcome::Certified) return certified.value.Mid();
-    if (certified.outcome == CertifiedIntegral::Outcome::OutOfWork) return std::nullopt;
-  }
-  int32_t kind = IntegrandKind::X;
-  const std::string integrand = ArcLengthIntegrand(kind);
-  MeasuredCurve curve = CurveToMeasure();
-  // The curve's own points: where the drawing samples it.
-  if (item_.StepV > 0 && item_.StepV <= kMaxSegments) {
-    const SampleSpacing spacing(item_.MinV, item_.MaxV, item_.StepV);
-    curve.samples.reserve(size_t(item_.StepV) + 1);
-    for (int32_t j = 0; j <= item_.StepV; ++j) curve.samples.push_back(spacing.At(j));
-  }
-  bool failed = false, settled = false;
-  const double length = IntegrateArcLength(from, to, kSevenDigitTolerance, integrand, kind, curve,
-                                           &failed, &settled,
-                                           [this](uint64_t work) { return budget_.Spend(work); });
-  if (failed || !settled) return std::nullopt;
-  return length;
+  LengthCurve curve;
+  curve.speedBounded = [this](const Ball& at, slong prec) { return SpeedBounded(at, prec); };
+  curve.speed = [this](acb_t out, const acb_t z, slong prec) { return IntegrandAt(out, z, prec); };
+  curve.point = [this](const Ball& at, slong prec) { return PointOver(at, prec); };
+  curve.pointAt = [this](double at) { return PointAtParameter(at); };
+  curve.directionSigns = [this](const Ball& at) { return DirectionSigns(at); };
+  curve.speedSeries = [this](double at, int side, int terms, slong prec) {
+    return SpeedSeries(at, side, terms, prec);
+  };
+  curve.outOfWork = [this] { return budget_.RanOut(); };
+  const CertifiedLength length = MeasureCertified(curve, from, to);
+  if (length.outcome != CertifiedLength::Outcome::Certified) return std::nullopt;
+  return length.value.Mid();
 }
 
 std::string BindVariableT(const std::string& text, float t) {

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <acb.h>
 
 #include "draw/plane_analysis.h"
-#include "expr/arc_length.h"
 #include "expr/expression_parser.h"
 #include "graph/report_work.h"
 
@@ -47,11 +47,6 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
                                        const ExpansionSettings& settings) override;
   std::optional<double> ArcLength(double from, double to) override;
 
-  // The curve whose length ArcLength measures: its points in the plane, and boxes of its points,
-  // its velocity and its acceleration over intervals of the position, from enclosures of the
-  // texts (after PrepareFirst). Its samples are left to the caller.
-  MeasuredCurve CurveToMeasure();
-
   const std::string& D1y() const { return d1y_; }
   const std::string& D1z() const { return d1z_; }
 
@@ -69,22 +64,22 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   std::optional<Interval> EncloseProgram(const PostfixProgram& program, double from, double to,
                                          double second);
 
-  // The arc length's integrand text, and the kind of variable it is bound to.
-  std::string ArcLengthIntegrand(int32_t& kind) const;
   bool IsPolar() const;
-  // The enclosures of two programs over the same positions, as a box (first, second).
-  std::optional<CurveBox> EnclosePair(const PostfixProgram& first, const PostfixProgram& second,
-                                      double from, double to);
-  std::optional<CurvePoint> PointAt(double position);
-  std::optional<CurveBox> PointsOver(double from, double to);
-  std::optional<CurveBox> VelocityOver(double from, double to);
-  std::optional<CurveBox> AccelerationOver(double from, double to);
   // The arc length's integrand (the speed along the curve) at the complex ball z, for the
   // certified integrator; false where it is not holomorphic there or the work is spent.
   bool IntegrandAt(acb_t out, const acb_t z, slong prec);
-  // Forms and converts the second derivatives of both texts, their boxes held back.
-  bool PrepareSecondDerivatives();
-
+  // Whether the speed has bounds above 0 over a real ball of the position (and, for a curve
+  // with steps, the curve too); and balls of the curve's point there.
+  bool SpeedBounded(const Ball& at, slong prec);
+  std::optional<std::pair<Ball, Ball>> PointOver(const Ball& at, slong prec);
+  // The curve's point at one position, or the one its sides close on (from their expansions).
+  std::optional<std::pair<Ball, Ball>> PointAtParameter(double p);
+  // The signs of the curve's dx and dy along the position over a ball (0 where undecided).
+  std::pair<int, int> DirectionSigns(const Ball& at);
+  // The speed's expansion on one side of a position.
+  std::optional<OneSidedSeries> SpeedSeries(double at, int side, int terms, slong prec);
+  // The sign of a text over a ball of the position, 0 where not decided.
+  int SignOver(PlaneFn fn, const Ball& at);
   const GraphItem& item_;
   ExpressionEngine& evaluator_;
   bool animated_;
@@ -92,9 +87,6 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   WorkBudget budget_;
   std::string d1y_, d1z_, d2z_, dq_;
   PostfixProgram expressY_, expressZ_, pd1y_, pd1z_, pd2z_, pdq_;
-  // The second derivatives of both texts, for the acceleration's boxes.
-  PostfixProgram secondY_, secondZ_;
-  bool firstIsPosition_ = false;  // the first text is the position's own variable
   bool curveHasSteps_ = false;    // the curve's texts call int()
 };
 

@@ -9,6 +9,7 @@
 
 #include "common/number_text.h"
 #include "draw/derivative_sign.h"
+#include "expr/split_point.h"
 
 namespace curvanta {
 
@@ -18,36 +19,6 @@ namespace {
 // most about 60 for a bracket far from 0, and a zero at or near 0 needs up to 1100 more
 // halvings of the exponent's range; past this the turn is undecided.
 constexpr int kMostSteps = 1200;
-
-// The double with the fewest significant bits in [lo, hi] (lo < hi): 0 where they have
-// different signs; otherwise the bits both share, plus one.
-double SimplestBetween(double lo, double hi) {
-  if (lo <= 0 && hi >= 0) return 0;
-  const bool negative = hi < 0;
-  const double a = negative ? -hi : lo, b = negative ? -lo : hi;  // 0 < a < b
-  uint64_t ua, ub;
-  std::memcpy(&ua, &a, 8);
-  std::memcpy(&ub, &b, 8);
-  // Keep the leading bits of b that a shares; the first bit where they part is set in b.
-  const uint64_t differ = ua ^ ub;
-  const int bit = 63 - __builtin_clzll(differ);
-  uint64_t uc = ub & ~((uint64_t(1) << bit) - 1);
-  double c;
-  std::memcpy(&c, &uc, 8);
-  if (!(c > a && c <= b)) c = b;
-  return negative ? -c : c;
-}
-
-// Where a bracket is split: the simplest double of its middle half, so that a change at a
-// short number (0, 1, 0.5) is met exactly and the bracket shrinks by at least a quarter.
-double SplitPoint(double lo, double hi) {
-  const double whole = SimplestBetween(lo, hi);
-  const double quarter = (hi - lo) / 4;
-  if (whole > lo + quarter && whole < hi - quarter) return whole;
-  const double m = SimplestBetween(lo + quarter, hi - quarter);
-  if (m > lo && m < hi) return m;
-  return lo + (hi - lo) / 2;
-}
 
 ReportedNumber Reported(const Ball& b) {
   return ReportedNumber::In(b.Mid(), Interval{b.Lower(), b.Upper()});

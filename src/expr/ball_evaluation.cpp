@@ -202,7 +202,20 @@ bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec) {
       arb_log(out, x, prec);
       break;
     case Function::EXP: arb_exp(out, x, prec); break;
-    case Function::ABS: arb_abs(out, x); break;
+    case Function::ABS:
+      if (arb_contains_zero(x)) {
+        // [0, the larger end]: a ball from 0 that reaches no number below it.
+        arf_t top;
+        arf_init(top);
+        arb_get_abs_ubound_arf(top, x, prec);
+        arf_mul_2exp_si(top, top, -1);
+        arf_get_mag(arb_radref(out), top);
+        arf_set_mag(arb_midref(out), arb_radref(out));
+        arf_clear(top);
+        break;
+      }
+      arb_abs(out, x);
+      break;
     case Function::ATN: arb_atan(out, x, prec); break;
     case Function::INT: arb_floor(out, x, prec); break;
     case Function::RND: return false;

@@ -14,8 +14,9 @@ namespace {
 // need, so that the ball fixes them unless the integral lies within 2^-48 of a rounding tie.
 constexpr slong kGoalBits = 48;
 // The most evaluations the integrator may make at one precision, and how deep it may halve a
-// stretch (2^-60 of the range: far below any feature seven digits can see).
-constexpr slong kEvaluationLimit = 2000000;
+// stretch (2^-60 of the range: far below any feature seven digits can see). It starts at 128
+// bits: beside a hole the integrand's terms cancel to within 2^-80 of each other.
+constexpr slong kEvaluationLimit = 300000;
 constexpr slong kDepthLimit = 60;
 
 struct Call {
@@ -51,7 +52,7 @@ CertifiedIntegral IntegrateCertified(const ComplexIntegrand& f, double a, double
   options->depth_limit = kDepthLimit;
   mag_t tolerance;
   mag_init(tolerance);  // 0: the relative goal alone
-  for (slong prec = kFirstPrecision; prec <= 4 * kFirstPrecision; prec *= 2) {
+  for (slong prec = 2 * kFirstPrecision; prec <= 4 * kFirstPrecision; prec *= 2) {
     acb_calc_integrate(value, Callback, &call, from, to, kGoalBits, tolerance, options, prec);
     if (outOfWork()) {
       result.outcome = CertifiedIntegral::Outcome::OutOfWork;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/globals.h"
@@ -539,4 +540,46 @@ TEST_F(ArcLengthTable, CertifiedLengthsSeeWhatTheSamplesMiss) {
   ExpectRight("sin(x)+spike", DrawnLengthLine("sin(x)+3*exp(-1000000*(x-50.3)^2)", 0, 100, 50), sinSpike);
   ExpectRight("x+bump", DrawnLengthLine("x+0.01*exp(-1000000*(x-50.3)^2)", 0, 100, 200), lineBump);
   ExpectRight("sin(x^2)", DrawnLengthLine("sin(x^2)", 0, 30, 10000), turning);
+}
+
+// Lengths through holes of the integrand, a vertical tangent at a point that is no double, and
+// an end where the curve has a limit but no value: each against mathematics done here.
+TEST_F(ArcLengthTable, HolesAndSingularPointsAreMeasured) {
+  // (x^2-4)/(x-2) is the line x+2: 5 sqrt(2).
+  ExpectRight("(x^2-4)/(x-2)", DrawnLengthLine("(x^2-4)/(x-2)", -1, 4, 200), 5 * std::sqrt(2.0L));
+  // (1-cos x)/x^2 and (exp(x)-1)/x: their slopes from series near 0, closed forms elsewhere.
+  const auto cosSlope = [](Real x) {
+    if (std::fabs(x) < 1e-3L) return -x / 12 + x * x * x / 180;
+    return (x * std::sin(x) - 2 * (1 - std::cos(x))) / (x * x * x);
+  };
+  const auto expSlope = [](Real x) {
+    if (std::fabs(x) < 1e-3L) return 0.5L + x / 3 + x * x / 8;
+    return (x * std::exp(x) - (std::exp(x) - 1)) / (x * x);
+  };
+  ExpectRight("(1-cos(x))/x^2", DrawnLengthLine("(1-cos(x))/x^2", -5, 5, 200), Length(cosSlope, -5, 5, {0}));
+  ExpectRight("(exp(x)-1)/x", DrawnLengthLine("(exp(x)-1)/x", -1, 1, 200), Length(expSlope, -1, 1, {0}));
+  // 1000000|x - c|^0.5 with c = 3.7e-9, no double: on each side x = c +- u^2 makes the length
+  // the integral of sqrt(1e12 + 4u^2), (u/2) sqrt(1e12 + 4u^2) + (1e12/4) asinh(2u/1e6).
+  const Real c = 3.7e-9L, a = 1e6L;
+  const auto side = [a](Real u) { return u / 2 * std::sqrt(a * a + 4 * u * u) + a * a / 4 * std::asinh(2 * u / a); };
+  ExpectRight("1000000*abs(x-0.0000000037)^0.5",
+              DrawnLengthLine("1000000*abs(x-0.0000000037)^0.5", 0, 10, 200),
+              double(side(std::sqrt(c)) + side(std::sqrt(10 - c))));
+  // x log x from 0, where it has no value: with x = e^-t the length is the integral over
+  // t >= 0 of sqrt(1 + (1 - t)^2) e^-t, smooth (its tail past t = 60 is below 1e-24).
+  const Real xlogx = [] {
+    Real sum = 0;
+    for (int k = 0; k < 60; ++k)
+      sum += Integrate([](Real t) { return std::sqrt(1 + (1 - t) * (1 - t)) * std::exp(-t); }, k, k + 1);
+    return sum;
+  }();
+  // (The drawing itself refuses a graph of log at 0: the length is asked of the analysis.)
+  ExpectRight("x*log(x)", LengthLine("x", "x*log(x)", 0, 1), double(xlogx));
+  EXPECT_EQ(FormatSevenDigits(double(xlogx)), "1.314391");
+  // A pole inside, and logarithmic ends, are infinite: 无法计算.
+  for (const auto& [y, from, to] : {std::tuple{"1/x", -1.0f, 1.0f}, std::tuple{"log(x)", 0.0f, 1.0f},
+                                    std::tuple{"tan(x)", 0.0f, 3.0f}}) {
+    const std::string line = LengthLine("x", y, from, to);
+    EXPECT_NE(line.find("无法计算"), std::string::npos) << y << ": " << line;
+  }
 }

@@ -378,8 +378,9 @@ TEST_F(GraphDrawTest, ArcLengthWithFailedValues) {
   item->ShowLen = true;
   item->LenFrom = -1;
   item->LenTo = 1;
+  // Decided in ball arithmetic, which shows no box of the evaluator's.
   EXPECT_EQ(Draw(*item).text, "函数 y=sqr(x)\r\n    弧长： 从 -1 到 1 无法计算\r\n\r\n");
-  EXPECT_EQ(messages.recorder.messages.size(), 1u);
+  EXPECT_TRUE(messages.recorder.messages.empty());
 }
 
 TEST_F(GraphDrawTest, AnimatedItemBindsTheFramesT) {

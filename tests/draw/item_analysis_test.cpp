@@ -15,7 +15,6 @@
 #include "common/number_text.h"
 #include "draw/item_plane_functions.h"
 #include "draw/plane_analysis.h"
-#include "expr/arc_length.h"
 #include "expr/expression_parser.h"
 #include "graph/graph_item.h"
 #include "support/report_lines.h"
@@ -127,82 +126,6 @@ TEST_F(ItemAnalysisTest, ParametricCircleCurvatureAndVerticalTangent) {
 
 // The arc length of x^3-3x, sqrt(1+(3x^2-3)^2) integrated by composite Simpson in double
 // precision with panels so small that its error is far below a float's.
-// The boxes the length's search for hidden features relies on hold the curve's own points,
-// velocity and acceleration, worked out by hand, over short and long intervals of the position:
-// for an explicit, a parametric and three polar curves (two with an angle that is not the
-// position itself).
-TEST_F(ItemAnalysisTest, TheMeasuredCurvesBoxesHoldItsMotion) {
-  struct Motion {
-    double x, y, dx, dy, ddx, ddy;
-  };
-  const struct {
-    const char *first, *second;
-    int32_t form, coord;
-    Motion (*at)(double p);
-  } curves[] = {
-      {"x", "x*sin(x)", FormKind::Explicit, CoordKind::Plane,
-       [](double p) {
-         return Motion{p, p * std::sin(p), 1, std::sin(p) + p * std::cos(p), 0, 2 * std::cos(p) - p * std::sin(p)};
-       }},
-      {"3*cos(u)", "2*sin(u)", FormKind::Parametric, CoordKind::Plane,
-       [](double p) {
-         return Motion{3 * std::cos(p), 2 * std::sin(p), -3 * std::sin(p), 2 * std::cos(p), -3 * std::cos(p),
-                       -2 * std::sin(p)};
-       }},
-      // r = 1 + cos a: x = cos a + cos^2 a, y = sin a + sin(2a)/2.
-      {"a", "1+cos(a)", FormKind::Explicit, CoordKind::Polar,
-       [](double p) {
-         return Motion{std::cos(p) + std::cos(p) * std::cos(p), std::sin(p) + std::sin(2 * p) / 2,
-                       -std::sin(p) - std::sin(2 * p), std::cos(p) + std::cos(2 * p),
-                       -std::cos(p) - 2 * std::cos(2 * p), -std::sin(p) - 2 * std::sin(2 * p)};
-       }},
-      // Angle 2a, r = a: x = a cos 2a, y = a sin 2a.
-      {"2*a", "a", FormKind::Explicit, CoordKind::Polar,
-       [](double p) {
-         const double c = std::cos(2 * p), s = std::sin(2 * p);
-         return Motion{p * c, p * s, c - 2 * p * s, s + 2 * p * c, -4 * s - 4 * p * c, 4 * c - 4 * p * s};
-       }},
-      // Angle b = a + a^2/4 on the unit circle: x = cos b, y = sin b, b' = 1 + a/2, b'' = 1/2.
-      {"a+a^2/4", "1", FormKind::Explicit, CoordKind::Polar,
-       [](double p) {
-         const double b = p + p * p / 4, db = 1 + p / 2, c = std::cos(b), s = std::sin(b);
-         return Motion{c, s, -s * db, c * db, -c * db * db - s / 2, -s * db * db + c / 2};
-       }},
-  };
-  auto holds = [](const Interval& box, double v) {
-    const double slack = 1e-13 * (1 + std::fabs(v));
-    return box.lo - slack <= v && v <= box.hi + slack;
-  };
-  for (const auto& c : curves) {
-    auto item = Curve(c.first, c.second, c.form, c.coord);
-    ExpressionEngine evaluator;
-    ItemPlaneFunctions fns(*item, evaluator, 0);
-    ASSERT_TRUE(fns.PrepareFirst()) << c.second;
-    const MeasuredCurve curve = fns.CurveToMeasure();
-    ASSERT_TRUE(curve.bounds.points && curve.bounds.velocity && curve.bounds.acceleration) << c.second;
-    for (const double from : {-2.9, -0.4, 0.05, 1.3, 2.7}) {
-      for (const double width : {0.001, 0.2, 1.5}) {
-        const auto points = curve.bounds.points(from, from + width);
-        const auto velocity = curve.bounds.velocity(from, from + width);
-        const auto acceleration = curve.bounds.acceleration(from, from + width);
-        ASSERT_TRUE(points && velocity && acceleration) << c.second << " from " << from;
-        for (int k = 0; k <= 8; ++k) {
-          const double p = from + width * k / 8;
-          const Motion m = c.at(p);
-          const std::string where = std::string(c.second) + " at " + std::to_string(p);
-          const std::optional<CurvePoint> point = curve.at(p);
-          ASSERT_TRUE(point) << where;
-          EXPECT_NEAR(point->x, m.x, 1e-12) << where;
-          EXPECT_NEAR(point->y, m.y, 1e-12) << where;
-          EXPECT_TRUE(holds(points->x, m.x) && holds(points->y, m.y)) << "points " << where;
-          EXPECT_TRUE(holds(velocity->x, m.dx) && holds(velocity->y, m.dy)) << "velocity " << where;
-          EXPECT_TRUE(holds(acceleration->x, m.ddx) && holds(acceleration->y, m.ddy)) << "acceleration " << where;
-        }
-      }
-    }
-  }
-}
-
 double CubicLength(double from, double to) {
   auto integrand = [](double x) { return std::sqrt(1 + std::pow(3 * x * x - 3, 2)); };
   const int panels = 4000;
@@ -353,9 +276,10 @@ TEST_F(ItemAnalysisTest, ArcLengthLines) {
   o.lenTo = 1;
   EXPECT_EQ(Analyse(*Curve("x", "x"), o).text, "    弧长： 从 0 到 1 长度为 1.414214\r\n\r\n");
   o.lenFrom = -1;
+  // sqr has no value below 0: the length cannot be measured. It is decided in ball
+  // arithmetic, which shows no box of the evaluator's.
   EXPECT_EQ(Analyse(*Curve("x", "sqr(x)"), o).text, "    弧长： 从 -1 到 1 无法计算\r\n\r\n");
-  ASSERT_EQ(messages.recorder.messages.size(), 1u);  // the evaluator's own box, once
-  EXPECT_EQ(messages.recorder.messages[0].text, "SQR函数的参数必须大于0");
+  EXPECT_TRUE(messages.recorder.messages.empty());
 }
 
 TEST_F(ItemAnalysisTest, AnimatedItemBindsTheFramesT) {

@@ -1,0 +1,501 @@
+// Certified arc lengths: singular points located by bisection on balls of the speed, pieces
+// between them integrated by the ball integrator, pieces about them bounded by chord and
+// variation.
+#include "expr/certified_length.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/number_text.h"
+#include "expr/split_point.h"
+
+namespace curvanta {
+
+namespace {
+
+// The range is first looked at in this many pieces.
+constexpr int kFirstPieces = 64;
+// Beyond this many points where the speed has no bounds the length is not measured.
+constexpr size_t kMostSingularPoints = 64;
+// A piece about a singular point is first 2^-40 of the range wide on each side, and narrowed
+// 2^8 times at a time while its bounds are too wide for the length's seventh digit.
+constexpr double kFirstReach = 0x1p-40;
+constexpr double kNarrowing = 0x1p-8;
+constexpr int kMostNarrowings = 8;
+// The pieces about a point are bounded from balls over dyadic stretches that close in on it:
+// this many on each side.
+constexpr int kDyadicSteps = 48;
+// A singular point between two doubles is closed in on by this many halvings below them, at a
+// precision that keeps the halves apart (and the text's decimal numbers exact enough).
+constexpr int kRefinements = 96;
+constexpr slong kFinePrecision = 256;
+// A hole of the speed: its stretch reaches this part of the range each way (less where other
+// points or the ends are nearer), its expansions have this many terms, and the circle the
+// remainder is bounded on has twice the stretch's radius, covered by this many balls at first.
+constexpr double kHoleReach = 0x1p-6;
+constexpr int kHoleTerms = 48;
+constexpr int kCircleBalls = 128;
+constexpr slong kHolePrecision = 128;
+// The stretches stop this many doubles from the point.
+constexpr double kGapInDoubles = 64;
+
+double Ulp(double x) { return std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x); }
+
+struct Stretch {
+  double lo, hi;
+};
+
+class Measure {
+ public:
+  Measure(const LengthCurve& c, double lo, double hi) : c_(c), lo_(lo), hi_(hi) {}
+
+  CertifiedLength Run() {
+    CertifiedLength out;
+    std::vector<Stretch> singular;
+    const double step = (hi_ - lo_) / kFirstPieces;
+    for (int k = 0; k < kFirstPieces && !failed_; ++k) {
+      const double p = k == 0 ? lo_ : lo_ + step * k, q = k + 1 == kFirstPieces ? hi_ : lo_ + step * (k + 1);
+      Locate(p, q, singular);
+    }
+    if (c_.outOfWork()) return OutOfWork();
+    if (failed_) return out;
+    // Touching stretches are one point's.
+    std::vector<Stretch> merged;
+    for (const Stretch& s : singular) {
+      if (!merged.empty() && s.lo <= merged.back().hi) {
+        merged.back().hi = std::max(merged.back().hi, s.hi);
+      } else {
+        merged.push_back(s);
+      }
+    }
+    holes_.assign(merged.size(), false);
+    for (size_t i = 0; i < merged.size(); ++i) {
+      const double m = merged[i].lo == merged[i].hi ? merged[i].lo : SimplestBetween(merged[i].lo, merged[i].hi);
+      holes_[i] = !c_.speedBounded(Ball(m), kFirstPrecision) && IsHoleOfSpeed(m);
+    }
+    double reach = kFirstReach * (hi_ - lo_);
+    for (int attempt = 0; attempt <= kMostNarrowings; ++attempt, reach *= kNarrowing) {
+      const std::optional<Ball> total = Total(merged, reach);
+      if (c_.outOfWork()) return OutOfWork();
+      if (!total) return out;
+      if (SevenDigitsFixed(total->Lower(), total->Upper())) {
+        out.outcome = CertifiedLength::Outcome::Certified;
+        out.value = *total;
+        return out;
+      }
+    }
+    return out;
+  }
+
+ private:
+  static CertifiedLength OutOfWork() {
+    CertifiedLength out;
+    out.outcome = CertifiedLength::Outcome::OutOfWork;
+    return out;
+  }
+
+  // The stretches of [p, q] where the speed has no bounds, halved down to neighbouring doubles.
+  void Locate(double p, double q, std::vector<Stretch>& found) {
+    if (failed_ || c_.outOfWork()) return;
+    if (c_.speedBounded(Ball::Spanning(p, q), kFirstPrecision)) return;
+    const double m = SplitPoint(p, q);
+    if (!(m > p && m < q)) {
+      found.push_back({p, q});
+      if (found.size() > 2 * kMostSingularPoints) failed_ = true;
+      return;
+    }
+    Locate(p, m, found);
+    Locate(m, q, found);
+  }
+
+  using Point = std::pair<Ball, Ball>;
+
+  static void Join(std::optional<Point>& hull, const Point& b) {
+    if (!hull) {
+      hull = b;
+      return;
+    }
+    arb_union(hull->first.get(), hull->first.get(), b.first.get(), kLastPrecision);
+    arb_union(hull->second.get(), hull->second.get(), b.second.get(), kLastPrecision);
+  }
+
+  // Over [from, to] split into dyadic stretches closing in on `toward` (one of its ends): the
+  // union of the curve's balls, and whether each coordinate keeps one strict sign of its rate
+  // on all of them (then it is monotone there, but for the last 2^-48 of the stretch, where
+  // the curve is taken to follow it). Nothing where a ball has no bounds.
+  struct Side {
+    Point hull;
+    bool monotone = true;
+    bool looked = true;  // false where the side is too near the point for any stretch
+    Point innermost;     // the ball of the stretch nearest the point
+  };
+  std::optional<Side> ClosingIn(double from, double to, double toward) {
+    std::optional<Point> hull;
+    const double far = toward == from ? to : from;
+    double outer = far;
+    int signX = 0, signY = 0;
+    bool monotone = true;
+    Point innermost;
+    for (int k = 1; k <= kDyadicSteps; ++k) {
+      const double inner = toward + (far - toward) * std::ldexp(1.0, -k);
+      // Within a few doubles of the point no stretch is narrow enough beside its distance
+      // from it to decide anything: the rest is the gap the curve is taken to cross straight.
+      if (std::fabs(inner - toward) <= kGapInDoubles * Ulp(toward)) break;
+      const Ball piece = Ball::Spanning(std::min(inner, outer), std::max(inner, outer));
+      const std::optional<Point> b = c_.point(piece, kFirstPrecision);
+      if (!b) return std::nullopt;
+      Join(hull, *b);
+      innermost = *b;
+      if (monotone) {
+        const auto [sx, sy] = c_.directionSigns(piece);
+        if (sx == 0 || sy == 0 || (signX != 0 && sx != signX) || (signY != 0 && sy != signY)) monotone = false;
+        signX = sx;
+        signY = sy;
+      }
+      outer = inner;
+    }
+    if (!hull) return Side{Point{}, true, false, Point{}};
+    return Side{*hull, monotone, true, innermost};
+  }
+
+  // |a - b| bounded below and above.
+  static void Gap(const Ball& a, const Ball& b, arf_t low, arf_t high) {
+    arb_t d;
+    arb_init(d);
+    arb_sub(d, a.get(), b.get(), kLastPrecision);
+    arb_get_abs_lbound_arf(low, d, kLastPrecision);
+    arb_get_abs_ubound_arf(high, d, kLastPrecision);
+    arb_clear(d);
+  }
+
+  // Adds to [low, high] the bounds on one monotone side's length between its end A and the
+  // point M: at least the chord, at most |dx| + |dy|.
+  static void AddMonotone(const Point& a, const Point& m, arb_t low, arb_t high) {
+    arf_t xl, xh, yl, yh;
+    arf_init(xl);
+    arf_init(xh);
+    arf_init(yl);
+    arf_init(yh);
+    Gap(a.first, m.first, xl, xh);
+    Gap(a.second, m.second, yl, yh);
+    arb_t chord, t;
+    arb_init(chord);
+    arb_init(t);
+    arb_set_arf(chord, xl);
+    arb_sqr(chord, chord, kLastPrecision);
+    arb_set_arf(t, yl);
+    arb_sqr(t, t, kLastPrecision);
+    arb_add(chord, chord, t, kLastPrecision);
+    arb_sqrtpos(chord, chord, kLastPrecision);
+    arf_t c;
+    arf_init(c);
+    arb_get_lbound_arf(c, chord, kLastPrecision);
+    arb_set_arf(t, c);
+    arb_add(low, low, t, kLastPrecision);
+    arb_set_arf(t, xh);
+    arb_add(high, high, t, kLastPrecision);
+    arb_set_arf(t, yh);
+    arb_add(high, high, t, kLastPrecision);
+    arf_clear(c);
+    arb_clear(chord);
+    arb_clear(t);
+    arf_clear(xl);
+    arf_clear(xh);
+    arf_clear(yl);
+    arf_clear(yh);
+  }
+
+  // Adds twice the widths of a hull (the most a curve that turns at most once in each
+  // coordinate travels inside it) to `high`.
+  static void AddVariation(const Point& hull, arb_t high) {
+    arb_t w;
+    arb_init(w);
+    mag_add(arb_radref(w), arb_radref(hull.first.get()), arb_radref(hull.second.get()));
+    arf_t top;
+    arf_init(top);
+    arb_get_ubound_arf(top, w, kLastPrecision);
+    arf_mul_2exp_si(top, top, 2);
+    arb_set_arf(w, top);
+    arb_add(high, high, w, kLastPrecision);
+    arf_clear(top);
+    arb_clear(w);
+  }
+
+  // The exact ball [lo, hi] between two exact balls: the radius rounded up, the midpoint lo +
+  // radius exactly, so that it holds no number below lo.
+  static Ball Between(const Ball& lo, const Ball& hi) {
+    Ball out;
+    arf_t d;
+    arf_init(d);
+    arf_sub(d, arb_midref(hi.get()), arb_midref(lo.get()), ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_mul_2exp_si(d, d, -1);
+    arf_get_mag(arb_radref(out.get()), d);
+    arf_set_mag(d, arb_radref(out.get()));
+    arf_add(arb_midref(out.get()), arb_midref(lo.get()), d, ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_clear(d);
+    return out;
+  }
+
+  // Adds bounds on the length from P(jlo) to P(jhi), neighbouring doubles with a singular point
+  // between them: the point is closed in on below the doubles (in balls of the parameter at
+  // higher precision) to a stretch S where the curve has a ball M; each side from its double
+  // to M is taken to be monotone (it lies within a double of the point), and M's own travel
+  // is added. False where the curve has no bounds there.
+  bool AddThrough(double jlo, double jhi, arb_t low, arb_t high) {
+    Ball lo(jlo), hi(jhi);
+    for (int step = 0; step < kRefinements; ++step) {
+      Ball mid;
+      arf_add(arb_midref(mid.get()), arb_midref(lo.get()), arb_midref(hi.get()), ARF_PREC_EXACT, ARF_RND_DOWN);
+      arf_mul_2exp_si(arb_midref(mid.get()), arb_midref(mid.get()), -1);
+      if (c_.speedBounded(Between(lo, mid), kFinePrecision)) {
+        lo = mid;
+      } else if (c_.speedBounded(Between(mid, hi), kFinePrecision)) {
+        hi = mid;
+      } else {
+        break;  // the point is at mid, or the curve is singular on both sides
+      }
+      if (c_.outOfWork()) return false;
+    }
+    const std::optional<Point> m = c_.point(Between(lo, hi), kFinePrecision);
+    const std::optional<Point> a = c_.pointAt(jlo), b = c_.pointAt(jhi);
+    if (!m || !a || !b) return false;
+    AddMonotone(*a, *m, low, high);
+    AddMonotone(*m, *b, low, high);
+    AddVariation(*m, high);
+    return true;
+  }
+
+  // Bounds on the length of the piece [from, to] about a singular stretch [jlo, jhi]. Where the
+  // stretch holds a double at which the speed has no bounds, that is the point, and M is the
+  // curve's value there (or the one its sides close on); otherwise the point lies between the
+  // neighbouring doubles jlo and jhi (AddThrough). Each side from its end to the point (or to
+  // jlo, jhi): chord and |dx| + |dy| where both coordinates are monotone on it, else 0 and the
+  // travel in its hull.
+  std::optional<Ball> PieceAbout(double from, double jlo, double jhi, double to) {
+    double mlo = jlo, mhi = jhi;
+    std::optional<Point> mLow, mHigh;
+    arb_t low, high;
+    arb_init(low);
+    arb_init(high);
+    bool ok = true;
+    const double simplest = SimplestBetween(jlo, jhi);
+    if (jlo == jhi || !c_.speedBounded(Ball(simplest), kFirstPrecision)) {
+      mlo = mhi = jlo == jhi ? jlo : simplest;
+      mLow = mHigh = c_.pointAt(mlo);
+    } else {
+      // Neighbouring doubles, one by one.
+      for (double d = jlo; ok && d < jhi; d = std::nextafter(d, HUGE_VAL)) {
+        ok = AddThrough(d, std::nextafter(d, HUGE_VAL), low, high);
+        if (std::nextafter(d, HUGE_VAL) < jhi && !c_.speedBounded(Ball(std::nextafter(d, HUGE_VAL)), kFirstPrecision)) ok = false;
+      }
+      mLow = c_.pointAt(jlo);
+      mHigh = c_.pointAt(jhi);
+    }
+    for (const bool below : {true, false}) {
+      if (!ok) break;
+      const double end = below ? from : to, inner = below ? mlo : mhi;
+      if (end == inner) continue;
+      const std::optional<Side> side = below ? ClosingIn(from, mlo, mlo) : ClosingIn(mhi, to, mhi);
+      // Where the curve has no point at the point itself (the end of log's domain in x*log(x)),
+      // it is taken to end within the ball of the stretch nearest it.
+      std::optional<Point> known = below ? mLow : mHigh;
+      if (!known && side && side->looked) {
+        known = side->innermost;
+        AddVariation(side->innermost, high);
+      }
+      if (!known) {
+        ok = false;
+        break;
+      }
+      const Point& m = *known;
+      const std::optional<Point> a = c_.pointAt(end);
+      if (!a) {
+        ok = false;
+        break;
+      }
+      if (!side) {
+        ok = false;  // the curve has no bounds beside the point: a pole
+        break;
+      }
+      if (!side->looked || side->monotone) {
+        // No stretch far enough from the point to look at: the side lies within a few doubles
+        // of it and is taken to be monotone, as are the last doubles of every side.
+        AddMonotone(*a, m, low, high);
+      } else {
+        std::optional<Point> hull = side->hull;
+        Join(hull, m);
+        Join(hull, *a);
+        AddVariation(*hull, high);
+      }
+    }
+    Ball bound;
+    if (ok) {
+      arf_t l, h;
+      arf_init(l);
+      arf_init(h);
+      arb_get_lbound_arf(l, low, kLastPrecision);
+      arb_get_ubound_arf(h, high, kLastPrecision);
+      if (arf_cmp(l, h) > 0) arf_set(l, h);
+      arb_set_interval_arf(bound.get(), l, h, kLastPrecision);
+      arf_clear(l);
+      arf_clear(h);
+    }
+    arb_clear(low);
+    arb_clear(high);
+    if (!ok || !bound.IsFinite()) return std::nullopt;
+    return bound;
+  }
+
+  // Whether the speed has a removable hole at m: both sides' expansions bounded and agreeing.
+  bool IsHoleOfSpeed(double m) {
+    std::optional<OneSidedSeries> sides[2];
+    for (const int side : {-1, 1}) {
+      sides[side > 0] = c_.speedSeries(m, side, 8, kHolePrecision);
+      if (!sides[side > 0] || sides[side > 0]->kind != OneSidedSeries::Kind::Powers ||
+          sides[side > 0]->q != 1 || !sides[side > 0]->HasLeading() || sides[side > 0]->v < 0)
+        return false;
+    }
+    // Equal values, and derivatives of opposite signs (s runs the other way below).
+    const OneSidedSeries& lo = *sides[0];
+    const OneSidedSeries& hi = *sides[1];
+    for (int64_t k = 0; k < 3; ++k) {
+      const int64_t il = k - lo.v, ih = k - hi.v;
+      Ball a = il >= 0 && il < int64_t(lo.coeffs.size()) ? lo.coeffs[size_t(il)] : Ball(0.0);
+      const Ball b = ih >= 0 && ih < int64_t(hi.coeffs.size()) ? hi.coeffs[size_t(ih)] : Ball(0.0);
+      if (k % 2 == 1) arb_neg(a.get(), a.get());
+      if (!a.Overlaps(b)) return false;
+    }
+    return true;
+  }
+
+  // The integral of the speed over [m - h, m + h] about a hole m, from its expansions on each
+  // side, with the remainder after kHoleTerms terms bounded by Cauchy's estimate from the
+  // speed's size M on the circle |z - m| = 2h: at most M 2^-n / (1 - 1/2) at each point.
+  std::optional<Ball> AcrossHole(double m, double h) {
+    Ball sum;
+    for (const int side : {-1, 1}) {
+      const std::optional<OneSidedSeries> series = c_.speedSeries(m, side, kHoleTerms + 8, kHolePrecision);
+      if (!series || series->kind != OneSidedSeries::Kind::Powers || series->q != 1 || series->v < 0 ||
+          series->order < kHoleTerms)
+        return std::nullopt;
+      // sum of c_k h^(k+1) / (k+1)
+      Ball power, term, hb(h);
+      arb_pow_ui(power.get(), hb.get(), ulong(series->v + 1), kHolePrecision);
+      for (size_t k = 0; k < series->coeffs.size() && int64_t(k) + series->v < kHoleTerms; ++k) {
+        arb_mul(term.get(), series->coeffs[k].get(), power.get(), kHolePrecision);
+        arb_div_ui(term.get(), term.get(), ulong(series->v + int64_t(k) + 1), kHolePrecision);
+        arb_add(sum.get(), sum.get(), term.get(), kHolePrecision);
+        arb_mul(power.get(), power.get(), hb.get(), kHolePrecision);
+      }
+    }
+    // M on the circle of radius 2h, covered by balls that keep off m: more and smaller ones
+    // where a ball is too wide for the speed's terms to be bounded.
+    const double rho = 2 * h;
+    mag_t most;
+    mag_init(most);
+    acb_t z, g;
+    acb_init(z);
+    acb_init(g);
+    bool ok = false;
+    for (int balls = kCircleBalls; !ok && balls <= 64 * kCircleBalls; balls *= 4) {
+      ok = true;
+      mag_zero(most);
+      for (int j = 0; j < balls && ok; ++j) {
+        const double angle = 2 * 3.14159265358979323846 * (j + 0.5) / balls;
+        acb_set_d_d(z, m + rho * std::cos(angle), rho * std::sin(angle));
+        const double radius = 1.1 * rho * std::sin(3.14159265358979323846 / balls) + std::fabs(m) * 0x1p-50;
+        mag_set_d(arb_radref(acb_realref(z)), radius);
+        mag_set_d(arb_radref(acb_imagref(z)), radius);
+        ok = c_.speed(g, z, kHolePrecision);
+        if (ok) {
+          mag_t a;
+          mag_init(a);
+          acb_get_mag(a, g);
+          mag_max(most, most, a);
+          mag_clear(a);
+        }
+      }
+      if (c_.outOfWork()) ok = false;
+    }
+    acb_clear(z);
+    acb_clear(g);
+    if (ok) {
+      // Over the 2h of the stretch, 2h M 2^-n / (1/2) = 4h M 2^-n.
+      mag_mul_2exp_si(most, most, 2 - kHoleTerms);
+      Ball hb(h);
+      mag_t hm;
+      mag_init(hm);
+      arb_get_mag(hm, hb.get());
+      mag_mul(most, most, hm);
+      mag_add(arb_radref(sum.get()), arb_radref(sum.get()), most);
+      mag_clear(hm);
+    }
+    mag_clear(most);
+    if (!ok || !sum.IsFinite()) return std::nullopt;
+    return sum;
+  }
+
+  // The length with pieces `reach` wide on each side of each singular stretch.
+  std::optional<Ball> Total(const std::vector<Stretch>& singular, double reach) {
+    Ball total;
+    double from = lo_;
+    auto integrate = [&](double a, double b) {
+      if (!(b > a)) return true;
+      const CertifiedIntegral piece = IntegrateCertified(c_.speed, a, b, c_.outOfWork);
+      if (piece.outcome != CertifiedIntegral::Outcome::Certified) return false;
+      arb_add(total.get(), total.get(), piece.value.get(), kLastPrecision);
+      return true;
+    };
+    for (size_t i = 0; i < singular.size(); ++i) {
+      const Stretch& s = singular[i];
+      // A hole of the speed at a double, well inside the range: across it by its expansions.
+      const double m = s.lo == s.hi ? s.lo : SimplestBetween(s.lo, s.hi);
+      const double room = std::min({m - std::max(lo_, from), hi_ - m,
+                                    i + 1 < singular.size() ? (singular[i + 1].lo - m) / 2 : HUGE_VAL});
+      if (holes_[i] && room > 0) {
+        const double h = std::min(kHoleReach * (hi_ - lo_), room / 2);
+        // Where the speed is not holomorphic about the point after all (its sides agree at a
+        // corner of abs), the stretch is bounded as any other.
+        const std::optional<Ball> across = AcrossHole(m, h);
+        if (across) {
+          if (!integrate(from, m - h)) return std::nullopt;
+          arb_add(total.get(), total.get(), across->get(), kLastPrecision);
+          from = m + h;
+          continue;
+        }
+        holes_[i] = false;
+      }
+      const double pieceLo = std::max(std::max(lo_, from), s.lo - reach);
+      double pieceHi = std::min(hi_, s.hi + reach);
+      if (i + 1 < singular.size()) pieceHi = std::min(pieceHi, (s.hi + singular[i + 1].lo) / 2);
+      if (!integrate(from, pieceLo)) return std::nullopt;
+      const std::optional<Ball> piece = PieceAbout(pieceLo, s.lo, s.hi, pieceHi);
+      if (!piece) return std::nullopt;
+      arb_add(total.get(), total.get(), piece->get(), kLastPrecision);
+      from = pieceHi;
+    }
+    if (!integrate(from, hi_)) return std::nullopt;
+    return total;
+  }
+
+  const LengthCurve& c_;
+  double lo_, hi_;
+  bool failed_ = false;
+  std::vector<bool> holes_;  // which singular stretches are holes of the speed
+};
+
+}  // namespace
+
+CertifiedLength MeasureCertified(const LengthCurve& curve, double a, double b) {
+  CertifiedLength out;
+  if (a == b) {
+    out.outcome = CertifiedLength::Outcome::Certified;
+    return out;
+  }
+  out = Measure(curve, std::min(a, b), std::max(a, b)).Run();
+  if (b < a) arb_neg(out.value.get(), out.value.get());
+  return out;
+}
+
+}  // namespace curvanta
