@@ -4,8 +4,16 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QTimer>
 #include <ctime>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 #include "app/animation_playback.h"
 #include "app/graph_list.h"
@@ -20,6 +28,46 @@ double ProcessorSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// The processor time of each of the process's threads, in clock ticks, by "name (id)": what a
+// failed measurement reports, so that the thread that was still busy is named.
+std::map<std::string, long> ThreadTicks() {
+  std::map<std::string, long> ticks;
+  DIR* dir = opendir("/proc/self/task");
+  if (!dir) return ticks;
+  while (dirent* entry = readdir(dir)) {
+    const std::string id = entry->d_name;
+    if (id == "." || id == "..") continue;
+    std::ifstream stat("/proc/self/task/" + id + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    const std::string name = line.substr(line.find('(') + 1, close - line.find('(') - 1);
+    std::istringstream rest(line.substr(close + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int k = 3; k <= 15 && rest >> field; ++k) {
+      if (k == 14) utime = std::stol(field);
+      if (k == 15) stime = std::stol(field);
+    }
+    ticks[name + " (" + id + ")"] = utime + stime;
+  }
+  closedir(dir);
+  return ticks;
+}
+
+// The threads whose processor time grew between two readings, with the seconds each used.
+std::string BusyThreads(const std::map<std::string, long>& before, const std::map<std::string, long>& after) {
+  std::string out;
+  const double tick = 1.0 / double(sysconf(_SC_CLK_TCK));
+  for (const auto& [name, t] : after) {
+    const auto was = before.find(name);
+    const long used = t - (was == before.end() ? 0 : was->second);
+    if (used > 0) out += "  " + name + ": " + std::to_string(used * tick) + " s\n";
+  }
+  return out.empty() ? "  (no thread used a whole tick)\n" : out;
 }
 
 // Counts the paint events of a widget and the update requests of its window while it lives.
@@ -48,9 +96,11 @@ class PaintCounter : public QObject {
 
 class IdleWindow : public ShownWindowBase {
  protected:
-  // Waits until the drawing area has painted nothing for 300 ms (at most 10 s): on a loaded
-  // machine the frames shown before a pause may still be on their way to the screen, and their
-  // drawing is no idle cost.
+  // Waits until the drawing area has painted nothing for 300 ms (at most 10 s), then until
+  // the GL driver has carried out every command it was given: on a loaded machine the frames
+  // shown before a pause may still be on their way to the screen (the software rasteriser
+  // draws them on threads of its own after the paint events have returned), and their drawing
+  // is no idle cost.
   void WaitUntilPaintingSettles() {
     PaintCounter paints(area);
     QElapsedTimer waited;
@@ -60,14 +110,21 @@ class IdleWindow : public ShownWindowBase {
       before = paints.count;
       QTest::qWait(300);
     }
+    area->makeCurrent();
+    if (QOpenGLContext* context = QOpenGLContext::currentContext()) context->functions()->glFinish();
+    area->doneCurrent();
   }
-  // Processor seconds used by two seconds of event loop.
-  static double IdleCost() {
+  // Processor seconds used by two seconds of event loop; `busy` names the threads that used
+  // them.
+  static double IdleCost(std::string* busy = nullptr) {
+    const std::map<std::string, long> threadsBefore = ThreadTicks();
     const double before = ProcessorSeconds();
     QEventLoop loop;
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     loop.exec();
-    return ProcessorSeconds() - before;
+    const double used = ProcessorSeconds() - before;
+    if (busy) *busy = BusyThreads(threadsBefore, ThreadTicks());
+    return used;
   }
   // A shown animated 2D graph of `frames` steps played at 100 frames per second.
   void ShowAnimation(int32_t frames) {
@@ -122,7 +179,9 @@ TEST_F(IdleWindow, FinishedOrPausedAnimationUsesNoProcessorTime) {
   window->RunCommand("mnuAniNormal");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Timer1()->isActive(); }, 10000));
   WaitUntilPaintingSettles();
-  EXPECT_LT(IdleCost(), 0.1) << "processor seconds used in 2 s after the animation finished";
+  std::string busy;
+  EXPECT_LT(IdleCost(&busy), 0.1) << "processor seconds used in 2 s after the animation finished, by\n"
+                                  << busy;
 
   window->RunCommand("mnuAniRevRepeat");
   QTest::qWait(200);
@@ -130,5 +189,5 @@ TEST_F(IdleWindow, FinishedOrPausedAnimationUsesNoProcessorTime) {
   window->RunCommand("mnuAniPause");
   ASSERT_FALSE(window->Timer1()->isActive());
   WaitUntilPaintingSettles();
-  EXPECT_LT(IdleCost(), 0.1) << "processor seconds used in 2 s of a paused animation";
+  EXPECT_LT(IdleCost(&busy), 0.1) << "processor seconds used in 2 s of a paused animation, by\n" << busy;
 }
