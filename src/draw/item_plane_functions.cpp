@@ -344,6 +344,17 @@ std::optional<OneSidedSeries> ItemPlaneFunctions::SpeedSeries(double at, int sid
   return SeriesOf(Function::SQR, *squared, s);
 }
 
+bool ItemPlaneFunctions::RunsOff(double p) {
+  static constexpr ExpansionSettings kLadder[] = {{4, kFirstPrecision}, {8, 4 * kFirstPrecision}};
+  for (const ExpansionSettings& s : kLadder)
+    for (const int side : {-1, 1})
+      for (const PlaneFn fn : {PlaneFn::ExpressY, PlaneFn::ExpressZ}) {
+        const std::optional<OneSidedSeries> series = Expand(fn, p, side, s);
+        if (series && LimitOf(*series).kind == SeriesLimit::Kind::Infinite) return true;
+      }
+  return false;
+}
+
 std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
   curveHasSteps_ = CallsInt(item_.ExpressY) || CallsInt(item_.ExpressZ);
   LengthCurve curve;
@@ -352,6 +363,7 @@ std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
   curve.point = [this](const Ball& at, slong prec) { return PointOver(at, prec); };
   curve.pointAt = [this](double at) { return PointAtParameter(at); };
   curve.directionSigns = [this](const Ball& at) { return DirectionSigns(at); };
+  curve.runsOff = [this](double at) { return RunsOff(at); };
   curve.speedSeries = [this](double at, int side, int terms, slong prec) {
     return SpeedSeries(at, side, terms, prec);
   };

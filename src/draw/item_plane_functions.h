@@ -76,6 +76,8 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   std::optional<std::pair<Ball, Ball>> PointAtParameter(double p);
   // The signs of the curve's dx and dy along the position over a ball (0 where undecided).
   std::pair<int, int> DirectionSigns(const Ball& at);
+  // Whether the curve runs off to infinity on a side of a position (its expansions).
+  bool RunsOff(double p);
   // The speed's expansion on one side of a position.
   std::optional<OneSidedSeries> SpeedSeries(double at, int side, int terms, slong prec);
   // The sign of a text over a ball of the position, 0 where not decided.

@@ -36,10 +36,14 @@ class TurnFinder {
     std::vector<double> xs = samples;
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    known_.assign(xs.size(), std::nullopt);
+    if (!xs.empty()) SignsOver(xs, 0, xs.size() - 1);
+    if (f_.RanOutOfWork()) return;
     int lastSign = 0;
     double lastX = 0;
-    for (const double x : xs) {
-      const SignsBeside s = signs_.AtSample(x);
+    for (size_t j = 0; j < xs.size(); ++j) {
+      const double x = xs[j];
+      const SignsBeside s = known_[j] ? *known_[j] : signs_.AtSample(x);
       if (f_.RanOutOfWork()) return;
       if (s.broken) {
         lastSign = 0;
@@ -68,6 +72,26 @@ class TurnFinder {
   }
 
  private:
+  // Where the derivative's bounds over the samples i .. j fix one sign, every sample there has
+  // it (and no change lies between them); otherwise the halves are looked at, down to samples
+  // next to each other, whose signs are then decided one by one.
+  void SignsOver(const std::vector<double>& xs, size_t i, size_t j) {
+    if (f_.RanOutOfWork()) return;
+    if (j > i + 1) {
+      const std::optional<Interval> bounds = f_.Enclose(fn_, xs[i], xs[j], 0);
+      const int sign = bounds && bounds->lo > 0 ? 1 : (bounds && bounds->hi < 0 ? -1 : 0);
+      if (sign != 0) {
+        SignsBeside same;
+        same.below = same.above = sign;
+        for (size_t k = i; k <= j; ++k) known_[k] = same;
+        return;
+      }
+      const size_t m = i + (j - i) / 2;
+      SignsOver(xs, i, m);
+      SignsOver(xs, m, j);
+    }
+  }
+
   // The turn at exactly p, where the derivative's sign changes from `before` to `after`: the
   // function's value there, or the one its sides close on; nothing at a pole or a jump;
   // undecided where neither can be had.
@@ -302,6 +326,8 @@ class TurnFinder {
   PlaneAnalysisFunctions& f_;
   PlaneFn fn_;
   DerivativeSigns signs_;
+  // The samples' signs where a stretch's bounds fixed them.
+  std::vector<std::optional<SignsBeside>> known_;
 };
 
 }  // namespace

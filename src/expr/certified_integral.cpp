@@ -10,12 +10,13 @@ namespace curvanta {
 
 namespace {
 
-// The relative accuracy asked of the integrator, in bits: beyond the 24 bits seven digits
-// need, so that the ball fixes them unless the integral lies within 2^-48 of a rounding tie.
-constexpr slong kGoalBits = 48;
+// The relative accuracy asked of the integrator, in bits, is this many below the working
+// precision: 36 at 64 bits, beyond the 24 seven digits need, so that the ball fixes them
+// unless the integral lies within 2^-36 of a rounding tie; then the next precision asks for
+// 100 bits, and so on.
+constexpr slong kGoalBelowPrecision = 28;
 // The most evaluations the integrator may make at one precision, and how deep it may halve a
-// stretch (2^-60 of the range: far below any feature seven digits can see). It starts at 128
-// bits: beside a hole the integrand's terms cancel to within 2^-80 of each other.
+// stretch (2^-60 of the range: far below any feature seven digits can see).
 constexpr slong kEvaluationLimit = 300000;
 constexpr slong kDepthLimit = 60;
 
@@ -52,8 +53,8 @@ CertifiedIntegral IntegrateCertified(const ComplexIntegrand& f, double a, double
   options->depth_limit = kDepthLimit;
   mag_t tolerance;
   mag_init(tolerance);  // 0: the relative goal alone
-  for (slong prec = 2 * kFirstPrecision; prec <= 4 * kFirstPrecision; prec *= 2) {
-    acb_calc_integrate(value, Callback, &call, from, to, kGoalBits, tolerance, options, prec);
+  for (slong prec = kFirstPrecision; prec <= 4 * kFirstPrecision; prec *= 2) {
+    acb_calc_integrate(value, Callback, &call, from, to, prec - kGoalBelowPrecision, tolerance, options, prec);
     if (outOfWork()) {
       result.outcome = CertifiedIntegral::Outcome::OutOfWork;
       break;

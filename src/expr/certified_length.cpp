@@ -283,6 +283,12 @@ class Measure {
     if (jlo == jhi || !c_.speedBounded(Ball(simplest), kFirstPrecision)) {
       mlo = mhi = jlo == jhi ? jlo : simplest;
       mLow = mHigh = c_.pointAt(mlo);
+      // A pole: the length is infinite, however the pieces are cut.
+      if (!mLow && c_.runsOff(mlo)) {
+        arb_clear(low);
+        arb_clear(high);
+        return std::nullopt;
+      }
     } else {
       // Neighbouring doubles, one by one.
       for (double d = jlo; ok && d < jhi; d = std::nextafter(d, HUGE_VAL)) {

@@ -30,6 +30,9 @@ struct LengthCurve {
   // The curve's point at one parameter: its value there, or the one point both sides close on
   // (a hole); nothing where it has neither.
   std::function<std::optional<std::pair<Ball, Ball>>(double at)> pointAt;
+  // Whether the curve runs off to infinity on a side of one parameter (a pole): the length is
+  // then infinite.
+  std::function<bool(double at)> runsOff;
   // The signs of dx and dy along the parameter over a real ball (0 where not decided).
   std::function<std::pair<int, int>(const Ball& at)> directionSigns;
   // The speed's expansion on one side of a parameter (OneSidedSeries in the parameter's

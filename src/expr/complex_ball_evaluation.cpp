@@ -189,9 +189,20 @@ bool EvaluateHolomorphic(const PostfixProgram& program, const PreciseVarValues& 
   const std::vector<PostfixProgram::Instr>& code = program.RowCode();
   if (code.empty()) return false;
   const double values[8] = {vars.U, vars.V, vars.X, vars.Y, vars.A, vars.R, vars.B, vars.T};
-  std::vector<Complex> stack;
-  stack.reserve(16);
-  Complex operand;
+  // The stack's balls are kept for the next evaluation on this thread: the integrator makes
+  // many thousands.
+  thread_local std::vector<Complex> pool;
+  thread_local Complex operand;
+  if (pool.size() < code.size() + 1) pool.resize(code.size() + 1);
+  struct Stack {
+    std::vector<Complex>& items;
+    size_t n = 0;
+    bool empty() const { return n == 0; }
+    size_t size() const { return n; }
+    Complex& back() { return items[n - 1]; }
+    void emplace_back() { ++n; }
+    void pop_back() { --n; }
+  } stack{pool};
   auto variable = [&](uint32_t index, acb_t into) {
     if (int(index) == positionVariable) {
       acb_set(into, z);
@@ -219,7 +230,7 @@ bool EvaluateHolomorphic(const PostfixProgram& program, const PreciseVarValues& 
         continue;
       case kAdd: case kSub: case kMul: case kDiv: case kPow: {
         if (stack.size() < 2) return false;
-        Complex right = stack.back();
+        Complex& right = stack.back();
         stack.pop_back();
         if (!Binary(in.op, stack.back().c, right.c, prec)) return false;
         continue;
