@@ -120,4 +120,11 @@ TEST_F(PositionExpansion, SevenDigitsBeyondDouble) {
   const std::string t2 = Report("sin(x)+cos(x)", -1, 2, float(p));
   EXPECT_NE(t2.find("      斜率： " + F(-1 / slope) + E), std::string::npos) << t2;
   EXPECT_EQ(F(-1 / slope).size(), std::string("3.235343E+07").size()) << F(-1 / slope);
+  // exp(x)-1-x-x^2/2 at 0.000001: its value x^3/6 + ... (1.7E-19) lies within the rounding of
+  // exp at 64 bits, so are the digits of its slope x^2/2 + ...: only a higher precision fixes them.
+  const Real u = 0.000001f;
+  const Real y = u * u * u / 6 + u * u * u * u / 24 + std::pow(u, 5) / 120;
+  const Real m = u * u / 2 + u * u * u / 6 + u * u * u * u / 24;
+  const Real c = u + u * u / 2 + u * u * u / 6;
+  EXPECT_EQ(Report("exp(x)-1-x-x^2/2", -1, 1, float(u)), Lines("exp(x)-1-x-x^2/2", u, y, m, c));
 }
