@@ -128,6 +128,8 @@ std::vector<Curve> HardCurves() {
       // Corners: minima at ±√0.5, where f'' jumps from 2 to -2 (inflections there), and a
       // maximum at 0.
       {"abs(x^2-0.5)", -1, 1, {{0, 0.5L}}, {{-h, 0}, {h, 0}}, {{-h, 0}, {h, 0}}, {-h, 0, h}, {-h, h}},
+      // A hole at a turn that is mostly no sample: its maximum (0, 1) is met at 0 exactly.
+      {"sin(x)/x", -1.1f, 2, {{0, 1}}, {}, {}, {0}, {}},
   };
 }
 
