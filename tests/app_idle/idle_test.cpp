@@ -114,16 +114,26 @@ class IdleWindow : public ShownWindowBase {
     if (QOpenGLContext* context = QOpenGLContext::currentContext()) context->functions()->glFinish();
     area->doneCurrent();
   }
-  // Processor seconds used by two seconds of event loop; `busy` names the threads that used
-  // them.
-  static double IdleCost(std::string* busy = nullptr) {
-    const std::map<std::string, long> threadsBefore = ThreadTicks();
-    const double before = ProcessorSeconds();
-    QEventLoop loop;
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const double used = ProcessorSeconds() - before;
-    if (busy) *busy = BusyThreads(threadsBefore, ThreadTicks());
+  // Processor seconds used by two seconds of event loop in which the drawing area painted
+  // nothing; `busy` names the threads that used them. A window in which a frame shown before
+  // was still being painted (on a loaded machine the last frames of an animation can come
+  // more than a second late: the software rasteriser's threads and the X event thread then
+  // show up busy) measures that frame, not the idle program: it is measured again, up to five
+  // times. A program that keeps painting paints in every window and fails.
+  double IdleCost(std::string* busy = nullptr) {
+    double used = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      PaintCounter paints(area);
+      const std::map<std::string, long> threadsBefore = ThreadTicks();
+      const double before = ProcessorSeconds();
+      QEventLoop loop;
+      QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+      loop.exec();
+      used = ProcessorSeconds() - before;
+      if (busy) *busy = BusyThreads(threadsBefore, ThreadTicks());
+      if (paints.count == 0) return used;
+      if (busy) *busy += "  (the area painted " + std::to_string(paints.count) + " times in this window)\n";
+    }
     return used;
   }
   // A shown animated 2D graph of `frames` steps played at 100 frames per second.
