@@ -2,6 +2,7 @@
 // windows of other tests opening over this one make it repaint.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QOpenGLContext>
@@ -70,28 +71,21 @@ std::string BusyThreads(const std::map<std::string, long>& before, const std::ma
   return out.empty() ? "  (no thread used a whole tick)\n" : out;
 }
 
-// Counts the paint events of a widget and the update requests of its window while it lives.
+// Counts, while it lives, the paint, update-request and expose events of every object of the
+// program: the drawing area's, and those of any other widget, each of whose repaints the GL
+// widget's window composes again through the rasteriser.
 class PaintCounter : public QObject {
  public:
-  explicit PaintCounter(QWidget* widget) : widget_(widget), window_(widget->window()) {
-    widget_->installEventFilter(this);
-    window_->installEventFilter(this);
-  }
-  ~PaintCounter() override {
-    widget_->removeEventFilter(this);
-    window_->removeEventFilter(this);
-  }
+  explicit PaintCounter(QWidget*) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
   int count = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) ++count;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Paint || type == QEvent::UpdateRequest || type == QEvent::Expose) ++count;
     return false;
   }
-
- private:
-  QWidget* widget_;
-  QWidget* window_;
 };
 
 class IdleWindow : public ShownWindowBase {
@@ -115,8 +109,8 @@ class IdleWindow : public ShownWindowBase {
     area->doneCurrent();
   }
   // Processor seconds used by two seconds of event loop in which the drawing area painted
-  // nothing; `busy` names the threads that used them. A window in which a frame shown before
-  // was still being painted (on a loaded machine the last frames of an animation can come
+  // nothing (nor any other widget); `busy` names the threads that used them. A window in which
+  // a frame shown before was still being painted (on a loaded machine the last frames of an animation can come
   // more than a second late: the software rasteriser's threads and the X event thread then
   // show up busy) measures that frame, not the idle program: it is measured again, up to five
   // times. A program that keeps painting paints in every window and fails.
@@ -132,7 +126,7 @@ class IdleWindow : public ShownWindowBase {
       used = ProcessorSeconds() - before;
       if (busy) *busy = BusyThreads(threadsBefore, ThreadTicks());
       if (paints.count == 0) return used;
-      if (busy) *busy += "  (the area painted " + std::to_string(paints.count) + " times in this window)\n";
+      if (busy) *busy += "  (" + std::to_string(paints.count) + " paints in this window)\n";
     }
     return used;
   }
