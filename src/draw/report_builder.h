@@ -11,16 +11,12 @@ namespace curvanta {
 
 // A number the report prints: its value and bounds that hold the true number. It is printed
 // correctly rounded to seven significant digits, or to as many as the bounds fix, and as 0
-// where they hold 0 (FormatSevenDigitsWithin).
+// where they hold 0 (FormatSevenDigitsWithin): the caller narrows them until they fix seven.
 struct ReportedNumber {
   double value = 0, lo = 0, hi = 0;
 
   // A number known exactly (a position the user typed, a range's end).
   static ReportedNumber Exact(double v) { return {v, v, v}; }
-  // A number known to lie within `uncertainty` of v.
-  static ReportedNumber Within(double v, double uncertainty) {
-    return {v, v - uncertainty, v + uncertainty};
-  }
   // A number known to lie in `bounds`, v the best estimate (taken into the bounds).
   static ReportedNumber In(double v, Interval bounds) {
     return {v, bounds.lo < v ? bounds.lo : v, bounds.hi > v ? bounds.hi : v};
