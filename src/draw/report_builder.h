@@ -10,8 +10,8 @@
 namespace curvanta {
 
 // A number the report prints: its value and bounds that hold the true number. It is printed
-// correctly rounded to seven significant digits, or to as many as the bounds fix, and as 0
-// where they hold 0 (FormatSevenDigitsWithin): the caller narrows them until they fix seven.
+// as the seven significant digits the bounds fix, as 0 where they hold 0 and do not fix them
+// (FormatSevenDigitsWithin); the caller narrows the bounds until they fix seven.
 struct ReportedNumber {
   double value = 0, lo = 0, hi = 0;
 
