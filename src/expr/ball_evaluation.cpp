@@ -288,7 +288,7 @@ bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec) {
 
 std::optional<Ball> EvaluateInBalls(const PostfixProgram& program, const BallVariables& vars,
                                     slong prec) {
-  const std::vector<PostfixProgram::Instr>& code = program.RowCode();
+  const std::vector<PostfixProgram::Instr>& code = program.BallCode();
   if (code.empty()) return std::nullopt;
   std::vector<Ball> stack;
   stack.reserve(16);

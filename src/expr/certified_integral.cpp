@@ -1,22 +1,16 @@
 // Certified integration by Gauss-Legendre panels with error bounds from the integrand's size on
-// complex ellipses (the ball library's acb_calc_integrate), at rising precision.
+// complex ellipses (the ball library's acb_calc_integrate).
 #include "expr/certified_integral.h"
 
 #include <acb_calc.h>
 
-#include "common/number_text.h"
 
 namespace curvanta {
 
 namespace {
 
-// The relative accuracy asked of the integrator, in bits, is this many below the working
-// precision: 36 at 64 bits, beyond the 24 seven digits need, so that the ball fixes them
-// unless the integral lies within 2^-36 of a rounding tie; then the next precision asks for
-// 100 bits, and so on.
-constexpr slong kGoalBelowPrecision = 28;
-// The most evaluations the integrator may make at one precision, and how deep it may halve a
-// stretch (2^-60 of the range: far below any feature seven digits can see).
+// The most evaluations the integrator may make, and how deep it may halve a stretch (2^-60
+// of the range: far below any feature seven digits can see).
 constexpr slong kEvaluationLimit = 300000;
 constexpr slong kDepthLimit = 60;
 
@@ -34,6 +28,7 @@ int Callback(acb_ptr out, const acb_t z, void* param, slong /*order*/, slong pre
 }  // namespace
 
 CertifiedIntegral IntegrateCertified(const ComplexIntegrand& f, double a, double b,
+                                     const IntegrationRound& round,
                                      const std::function<bool()>& outOfWork) {
   CertifiedIntegral result;
   if (a == b) {
@@ -53,20 +48,15 @@ CertifiedIntegral IntegrateCertified(const ComplexIntegrand& f, double a, double
   options->depth_limit = kDepthLimit;
   mag_t tolerance;
   mag_init(tolerance);  // 0: the relative goal alone
-  for (slong prec = kFirstPrecision; prec <= 4 * kFirstPrecision; prec *= 2) {
-    acb_calc_integrate(value, Callback, &call, from, to, prec - kGoalBelowPrecision, tolerance, options, prec);
-    if (outOfWork()) {
-      result.outcome = CertifiedIntegral::Outcome::OutOfWork;
-      break;
-    }
-    arb_set(result.value.get(), acb_realref(value));
-    // Unbounded where the integrand is not holomorphic somewhere along the range: no higher
-    // precision helps.
-    if (!result.value.IsFinite()) break;
-    if (SevenDigitsFixed(result.value.Lower(), result.value.Upper())) {
-      result.outcome = CertifiedIntegral::Outcome::Certified;
-      break;
-    }
+  acb_calc_integrate(value, Callback, &call, from, to, round.goal, tolerance, options, round.precision);
+  arb_set(result.value.get(), acb_realref(value));
+  if (outOfWork()) {
+    result.outcome = CertifiedIntegral::Outcome::OutOfWork;
+  } else if (!result.value.IsFinite()) {
+    // Unbounded where the integrand is not holomorphic somewhere along the range.
+    result.outcome = CertifiedIntegral::Outcome::NotHolomorphic;
+  } else {
+    result.outcome = CertifiedIntegral::Outcome::Certified;
   }
   mag_clear(tolerance);
   acb_clear(from);

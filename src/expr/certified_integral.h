@@ -1,6 +1,6 @@
 // The integral of a holomorphic integrand along a stretch of the real line, certified by the
-// ball library's integrator: a ball that holds the exact integral, narrowed until it fixes
-// seven significant digits, or the reason it could not be.
+// ball library's integrator: a ball that holds the exact integral, or the reason there is
+// none.
 #pragma once
 
 #include <acb.h>
@@ -17,17 +17,25 @@ using ComplexIntegrand = std::function<bool(acb_t out, const acb_t z, slong prec
 
 struct CertifiedIntegral {
   enum class Outcome {
-    Certified,     // `value` holds the integral and fixes its seven digits
-    NotCertified,  // the integrator did not reach that within its limits
-    OutOfWork,     // the integrand's work ran out
+    Certified,       // `value` holds the integral
+    NotHolomorphic,  // the integrand has no bounds somewhere on the stretch (a pole, a
+                     // branch point, a corner too near it)
+    OutOfWork,       // the integrand's work ran out
   };
-  Outcome outcome = Outcome::NotCertified;
+  Outcome outcome = Outcome::NotHolomorphic;
   Ball value;
 };
 
-// The integral of f from a to b (signed where b < a). `outOfWork` is asked after each
-// evaluation refused.
+// The working precision and the relative accuracy, in bits, asked of the integrator: the ball
+// it gives holds the integral whatever its width, which is usually about 2^-goal of it.
+struct IntegrationRound {
+  slong precision, goal;
+};
+
+// The integral of f from a to b (signed where b < a). `outOfWork` is asked once the
+// integrator is done.
 CertifiedIntegral IntegrateCertified(const ComplexIntegrand& f, double a, double b,
+                                     const IntegrationRound& round,
                                      const std::function<bool()>& outOfWork);
 
 }  // namespace curvanta

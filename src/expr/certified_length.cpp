@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 #include "common/number_text.h"
@@ -18,11 +20,15 @@ namespace {
 constexpr int kFirstPieces = 64;
 // Beyond this many points where the speed has no bounds the length is not measured.
 constexpr size_t kMostSingularPoints = 64;
-// A piece about a singular point is first 2^-40 of the range wide on each side, and narrowed
+// A piece about a singular point is first 2^-32 of the range wide on each side, and narrowed
 // 2^8 times at a time while its bounds are too wide for the length's seventh digit.
-constexpr double kFirstReach = 0x1p-40;
+constexpr double kFirstReach = 0x1p-32;
 constexpr double kNarrowing = 0x1p-8;
 constexpr int kMostNarrowings = 8;
+// The integrals between the pieces: first at 64 bits, asked for 30 bits of relative accuracy
+// (beyond the 24 seven digits need, so that the length fixes them unless it lies within
+// about 2^-30 of a rounding tie); then closer while the integrals leave it too wide.
+constexpr IntegrationRound kRounds[] = {{64, 30}, {128, 64}, {256, 128}};
 // The pieces about a point are bounded from balls over dyadic stretches that close in on it:
 // this many on each side.
 constexpr int kDyadicSteps = 48;
@@ -32,10 +38,12 @@ constexpr int kRefinements = 96;
 constexpr slong kFinePrecision = 256;
 // A hole of the speed: its stretch reaches this part of the range each way (less where other
 // points or the ends are nearer), its expansions have this many terms, and the circle the
-// remainder is bounded on has twice the stretch's radius, covered by this many balls at first.
+// remainder is bounded on has twice the stretch's radius, covered by this many balls at first
+// (an arc's ball that is refused is halved up to kCircleSplits times).
 constexpr double kHoleReach = 0x1p-6;
 constexpr int kHoleTerms = 48;
 constexpr int kCircleBalls = 128;
+constexpr int kCircleSplits = 6;
 constexpr slong kHolePrecision = 128;
 // The stretches stop this many doubles from the point.
 constexpr double kGapInDoubles = 64;
@@ -72,11 +80,19 @@ class Measure {
     holes_.assign(merged.size(), false);
     for (size_t i = 0; i < merged.size(); ++i) {
       const double m = merged[i].lo == merged[i].hi ? merged[i].lo : SimplestBetween(merged[i].lo, merged[i].hi);
-      holes_[i] = !c_.speedBounded(Ball(m), kFirstPrecision) && IsHoleOfSpeed(m);
+      const bool singularAtM = merged[i].lo == merged[i].hi || !c_.speedBounded(Ball(m), kFirstPrecision);
+      // A pole makes the length infinite, however the rest is measured.
+      if (singularAtM && !c_.pointAt(m) && c_.runsOff(m)) {
+        out.outcome = CertifiedLength::Outcome::Infinite;
+        return out;
+      }
+      holes_[i] = singularAtM && IsHoleOfSpeed(m);
     }
     double reach = kFirstReach * (hi_ - lo_);
-    for (int attempt = 0; attempt <= kMostNarrowings; ++attempt, reach *= kNarrowing) {
-      const std::optional<Ball> total = Total(merged, reach);
+    size_t round = 0;
+    for (int narrowings = 0;;) {
+      Widths widths;
+      const std::optional<Ball> total = Total(merged, reach, kRounds[round], widths);
       if (c_.outOfWork()) return OutOfWork();
       if (!total) return out;
       if (SevenDigitsFixed(total->Lower(), total->Upper())) {
@@ -84,8 +100,21 @@ class Measure {
         out.value = *total;
         return out;
       }
+      // Narrow what made the ball too wide: the pieces about the singular points, the
+      // integrals between them, or both.
+      const double whole = widths.pieces + widths.integrals;
+      bool narrowed = false;
+      if (widths.pieces >= whole / 4 && narrowings < kMostNarrowings) {
+        reach *= kNarrowing;
+        ++narrowings;
+        narrowed = true;
+      }
+      if (widths.integrals >= whole / 4 && round + 1 < std::size(kRounds)) {
+        ++round;
+        narrowed = true;
+      }
+      if (!narrowed) return out;
     }
-    return out;
   }
 
  private:
@@ -282,13 +311,7 @@ class Measure {
     const double simplest = SimplestBetween(jlo, jhi);
     if (jlo == jhi || !c_.speedBounded(Ball(simplest), kFirstPrecision)) {
       mlo = mhi = jlo == jhi ? jlo : simplest;
-      mLow = mHigh = c_.pointAt(mlo);
-      // A pole: the length is infinite, however the pieces are cut.
-      if (!mLow && c_.runsOff(mlo)) {
-        arb_clear(low);
-        arb_clear(high);
-        return std::nullopt;
-      }
+      mLow = mHigh = c_.pointAt(mlo);  // (poles were ruled out before)
     } else {
       // Neighbouring doubles, one by one.
       for (double d = jlo; ok && d < jhi; d = std::nextafter(d, HUGE_VAL)) {
@@ -395,35 +418,36 @@ class Measure {
         arb_mul(power.get(), power.get(), hb.get(), kHolePrecision);
       }
     }
-    // M on the circle of radius 2h, covered by balls that keep off m: more and smaller ones
-    // where a ball is too wide for the speed's terms to be bounded.
+    // M on the circle of radius 2h, covered by balls that keep off m: an arc whose ball is
+    // too wide for the speed's terms to be bounded is covered again by two halves, and so on
+    // kCircleSplits times.
     const double rho = 2 * h;
     mag_t most;
     mag_init(most);
+    mag_zero(most);
     acb_t z, g;
     acb_init(z);
     acb_init(g);
-    bool ok = false;
-    for (int balls = kCircleBalls; !ok && balls <= 64 * kCircleBalls; balls *= 4) {
-      ok = true;
-      mag_zero(most);
-      for (int j = 0; j < balls && ok; ++j) {
-        const double angle = 2 * 3.14159265358979323846 * (j + 0.5) / balls;
-        acb_set_d_d(z, m + rho * std::cos(angle), rho * std::sin(angle));
-        const double radius = 1.1 * rho * std::sin(3.14159265358979323846 / balls) + std::fabs(m) * 0x1p-50;
-        mag_set_d(arb_radref(acb_realref(z)), radius);
-        mag_set_d(arb_radref(acb_imagref(z)), radius);
-        ok = c_.speed(g, z, kHolePrecision);
-        if (ok) {
-          mag_t a;
-          mag_init(a);
-          acb_get_mag(a, g);
-          mag_max(most, most, a);
-          mag_clear(a);
-        }
+    const std::function<bool(int64_t, int)> cover = [&](int64_t j, int level) {
+      if (c_.outOfWork()) return false;
+      const double arcs = double(kCircleBalls) * std::ldexp(1.0, level);
+      const double angle = 2 * 3.14159265358979323846 * (double(j) + 0.5) / arcs;
+      acb_set_d_d(z, m + rho * std::cos(angle), rho * std::sin(angle));
+      const double radius = 1.1 * rho * std::sin(3.14159265358979323846 / arcs) + std::fabs(m) * 0x1p-50;
+      mag_set_d(arb_radref(acb_realref(z)), radius);
+      mag_set_d(arb_radref(acb_imagref(z)), radius);
+      if (c_.speed(g, z, kHolePrecision)) {
+        mag_t a;
+        mag_init(a);
+        acb_get_mag(a, g);
+        mag_max(most, most, a);
+        mag_clear(a);
+        return true;
       }
-      if (c_.outOfWork()) ok = false;
-    }
+      return level < kCircleSplits && cover(2 * j, level + 1) && cover(2 * j + 1, level + 1);
+    };
+    bool ok = true;
+    for (int64_t j = 0; j < kCircleBalls && ok; ++j) ok = cover(j, 0);
     acb_clear(z);
     acb_clear(g);
     if (ok) {
@@ -443,16 +467,19 @@ class Measure {
   }
 
   // The length with pieces `reach` wide on each side of each singular stretch.
-  std::optional<Ball> Total(const std::vector<Stretch>& singular, double reach) {
+  // The radii of the pieces' bounds and of the integrals a total is the sum of.
+  struct Widths {
+    double pieces = 0, integrals = 0;
+  };
+  static double Radius(const Ball& b) { return mag_get_d(arb_radref(b.get())); }
+
+  std::optional<Ball> Total(const std::vector<Stretch>& singular, double reach, const IntegrationRound& round,
+                            Widths& widths) {
+    // The pieces about the singular points first, then the stretches between them: a piece
+    // that cannot be bounded ends the measure before any integration is spent.
     Ball total;
+    std::vector<Stretch> between;
     double from = lo_;
-    auto integrate = [&](double a, double b) {
-      if (!(b > a)) return true;
-      const CertifiedIntegral piece = IntegrateCertified(c_.speed, a, b, c_.outOfWork);
-      if (piece.outcome != CertifiedIntegral::Outcome::Certified) return false;
-      arb_add(total.get(), total.get(), piece.value.get(), kLastPrecision);
-      return true;
-    };
     for (size_t i = 0; i < singular.size(); ++i) {
       const Stretch& s = singular[i];
       // A hole of the speed at a double, well inside the range: across it by its expansions.
@@ -465,8 +492,9 @@ class Measure {
         // corner of abs), the stretch is bounded as any other.
         const std::optional<Ball> across = AcrossHole(m, h);
         if (across) {
-          if (!integrate(from, m - h)) return std::nullopt;
+          between.push_back({from, m - h});
           arb_add(total.get(), total.get(), across->get(), kLastPrecision);
+          widths.pieces += Radius(*across);
           from = m + h;
           continue;
         }
@@ -475,13 +503,21 @@ class Measure {
       const double pieceLo = std::max(std::max(lo_, from), s.lo - reach);
       double pieceHi = std::min(hi_, s.hi + reach);
       if (i + 1 < singular.size()) pieceHi = std::min(pieceHi, (s.hi + singular[i + 1].lo) / 2);
-      if (!integrate(from, pieceLo)) return std::nullopt;
+      between.push_back({from, pieceLo});
       const std::optional<Ball> piece = PieceAbout(pieceLo, s.lo, s.hi, pieceHi);
       if (!piece) return std::nullopt;
       arb_add(total.get(), total.get(), piece->get(), kLastPrecision);
+      widths.pieces += Radius(*piece);
       from = pieceHi;
     }
-    if (!integrate(from, hi_)) return std::nullopt;
+    between.push_back({from, hi_});
+    for (const Stretch& b : between) {
+      if (!(b.hi > b.lo)) continue;
+      const CertifiedIntegral piece = IntegrateCertified(c_.speed, b.lo, b.hi, round, c_.outOfWork);
+      if (piece.outcome != CertifiedIntegral::Outcome::Certified) return std::nullopt;
+      arb_add(total.get(), total.get(), piece.value.get(), kLastPrecision);
+      widths.integrals += Radius(piece.value);
+    }
     return total;
   }
 

@@ -44,11 +44,12 @@ struct LengthCurve {
 
 struct CertifiedLength {
   enum class Outcome {
-    Certified,     // `value` holds the length and fixes its seven digits
-    NotCertified,  // it could not be bounded that closely: infinite, or beyond the limits
+    Certified,   // `value` holds the length and fixes its seven digits
+    Infinite,    // the curve runs off to infinity at a point of the range
+    NotSettled,  // it could not be bounded that closely within the limits
     OutOfWork,
   };
-  Outcome outcome = Outcome::NotCertified;
+  Outcome outcome = Outcome::NotSettled;
   Ball value;
 };
 

@@ -186,7 +186,7 @@ bool Binary(uint8_t op, acb_t left, const acb_t right, slong prec) {
 
 bool EvaluateHolomorphic(const PostfixProgram& program, const PreciseVarValues& vars,
                          int positionVariable, const acb_t z, acb_t out, slong prec) {
-  const std::vector<PostfixProgram::Instr>& code = program.RowCode();
+  const std::vector<PostfixProgram::Instr>& code = program.BallCode();
   if (code.empty()) return false;
   const double values[8] = {vars.U, vars.V, vars.X, vars.Y, vars.A, vars.R, vars.B, vars.T};
   // The stack's balls are kept for the next evaluation on this thread: the integrator makes

@@ -85,6 +85,9 @@ class PostfixProgram {
   // operation of the text in its order, for analyses of the program such as enclosures of its
   // values (interval_evaluation.h). Empty for an empty text.
   const std::vector<Instr>& RowCode() const { return rowCode_; }
+  // The row code as the ball evaluators run it (ball_code.h): the same values, fewer
+  // operations.
+  const std::vector<Instr>& BallCode() const { return ballCode_; }
 
  private:
   // The program for single points, from the token list: constants folded, common shapes as
@@ -110,6 +113,7 @@ class PostfixProgram {
 
   std::vector<Instr> code_;     // for Evaluate
   std::vector<Instr> rowCode_;  // for EvaluateRow
+  std::vector<Instr> ballCode_;  // for the ball evaluators
   std::vector<std::string> badTokens_;
   int32_t maxDepth_ = 0;     // of the row code
   int32_t pointDepth_ = 0;   // of the point code

@@ -836,7 +836,7 @@ std::optional<Fraction> FractionOf(double value) {
 std::optional<OneSidedSeries> ExpandOneSided(const PostfixProgram& program,
                                              const PreciseVarValues& vars, int positionVariable,
                                              double p, int side, const ExpansionSettings& settings) {
-  const std::vector<PostfixProgram::Instr>& code = program.RowCode();
+  const std::vector<PostfixProgram::Instr>& code = program.BallCode();
   if (code.empty()) return std::nullopt;
   Context c{settings.terms, settings.prec};
   const LastPrecision last(settings.prec);

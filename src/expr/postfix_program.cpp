@@ -20,6 +20,7 @@
 #include "common/globals.h"
 #include "common/message_service.h"
 #include "common/number_text.h"
+#include "expr/ball_code.h"
 #include "expr/engine_texts.h"
 #include "expr/expression_parser.h"
 #include "expr/function_table.h"
@@ -143,6 +144,7 @@ PostfixProgram PostfixProgram::Compile(const std::string& postfix) {
   std::vector<Instr> tokens;
   tokens.swap(p.code_);
   p.rowCode_ = Fuse(tokens);
+  p.ballCode_ = p.rowSafe_ ? SimplifiedForBalls(p.rowCode_) : p.rowCode_;
   if (!Shape(tokens, p.code_, p.pointDepth_)) {
     p.code_ = p.rowCode_;
     p.pointDepth_ = p.maxDepth_;

@@ -301,11 +301,11 @@ TEST_F(ReportWorkTest, ArcLengthsSpendTheSameAllowance) {
   EXPECT_NEAR(*length, std::sqrt(5.0) / 2 + std::asinh(2.0) / 4, 1e-7);
   EXPECT_FALSE(plain.RanOutOfWork());
 
-  // A curve that turns 159 times with slopes up to 1000, whose certified length takes more
+  // A curve that turns 636 times with slopes up to 4000, whose certified length takes more
   // evaluations than the allowance holds: it reads nothing (无法计算) rather than a length that
   // is not certified, and stops there.
   for (int segments : {200, 10000}) {
-    auto wiggly = TurningPointsFunction("x*sin(x)+x^2/10", 0, 1000, segments);
+    auto wiggly = TurningPointsFunction("x*sin(4*x)+x^2/10", 0, 1000, segments);
     ASSERT_TRUE(wiggly->GetPoints());
     ItemPlaneFunctions fns2(*wiggly, engine, 0, wiggly->ReportWorkLeft());
     ASSERT_TRUE(fns2.PrepareFirst());

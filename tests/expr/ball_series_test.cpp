@@ -125,6 +125,41 @@ TEST(BallValues, UndefinedOrUnboundedOperationsGiveNothing) {
   EXPECT_TRUE(Holds(ValueAt("tan(x)", 0), 0));
 }
 
+// The ball evaluators run the code with the derivative texts' 1*, 0*x and whole-number
+// arithmetic taken out: the same values, the same refusals, fewer operations.
+TEST(BallValues, SimplifiedCodeKeepsValuesAndRefusals) {
+  const struct {
+    const char* text;
+    double x;
+    long double value;  // NAN: refused
+    bool shorter;       // whether the ball code drops operations
+  } rows[] = {
+      {"(1*2*x^1*10-x^2*0)/10^2", 3, 0.6L, true},
+      {"1*sin(x)+x*(1*cos(x))", 2, std::sin(2.0L) + 2 * std::cos(2.0L), true},
+      {"(0*x+3*1)*cos(3*x)", 0.25, 3 * std::cos(0.75L), true},
+      {"(0-1*2*x^1)*(1/2/sqr(1-x^2))", 0.6, -0.6L / 0.8L, true},
+      {"x-0+0*exp(sin(x))^2", 5, 5, true},
+      {"0-x", 4, -4, false},  // -x: as many operations
+      {"7/2*x", 2, 7, false},        // 7/2 is not whole: kept
+      {"2^60*x-2^60*x", 1, 0, false},  // beyond what a double holds exactly: kept
+      // A product by 0 of what may be refused is kept, and refused where its operand is.
+      {"0*log(x)", -1, NAN, false},
+      {"0*sqr(x)+x", -4, NAN, false},
+      {"0*(1/x)", 0, NAN, false},
+      {"0*tan(x)+1*x", 0.5, 0.5, true},
+  };
+  for (const auto& row : rows) {
+    const PostfixProgram program = Program(row.text);
+    EXPECT_EQ(program.BallCode().size() < program.RowCode().size(), row.shorter) << row.text;
+    const std::optional<Ball> b = ValueAt(row.text, row.x);
+    if (std::isnan(double(row.value))) {
+      EXPECT_FALSE(b) << row.text;
+    } else {
+      EXPECT_TRUE(Holds(b, row.value) || (row.value == 0 && b && b->IsExactZero())) << row.text;
+    }
+  }
+}
+
 TEST(BallValues, AWideBallHoldsEveryValueOverIt) {
   BallVariables vars = BallsAt(PreciseVarValues{});
   vars[size_t(VariableIndex('X'))] = Ball::Spanning(-0.5, 2);
