@@ -244,6 +244,27 @@ bool ItemPlaneFunctions::SpeedBounded(const Ball& at, slong prec) {
   return true;
 }
 
+std::optional<Ball> ItemPlaneFunctions::SpeedOver(const Ball& at, slong prec) {
+  const bool parametric = item_.FunForm == FormKind::Parametric;
+  const std::optional<Ball> rate = EvaluateBall(PlaneFn::D1z, at, prec);
+  if (!rate) return std::nullopt;
+  Ball squared;
+  SquareOf(squared, *rate, prec);
+  if (parametric || IsPolar()) {
+    const std::optional<Ball> other = EvaluateBall(parametric ? PlaneFn::D1y : PlaneFn::ExpressZ, at, prec);
+    if (!other) return std::nullopt;
+    Ball o;
+    SquareOf(o, *other, prec);
+    arb_add(squared.get(), squared.get(), o.get(), prec);
+  } else {
+    arb_add_ui(squared.get(), squared.get(), 1, prec);
+  }
+  Ball speed;
+  arb_sqrtpos(speed.get(), squared.get(), prec);
+  if (!speed.IsFinite()) return std::nullopt;
+  return speed;
+}
+
 std::optional<std::pair<Ball, Ball>> ItemPlaneFunctions::PointOver(const Ball& at, slong prec) {
   const std::optional<Ball> second = EvaluateBall(PlaneFn::ExpressZ, at, prec);
   if (!second) return std::nullopt;
@@ -360,6 +381,7 @@ std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
   LengthCurve curve;
   curve.speedBounded = [this](const Ball& at, slong prec) { return SpeedBounded(at, prec); };
   curve.speed = [this](acb_t out, const acb_t z, slong prec) { return IntegrandAt(out, z, prec); };
+  curve.speedOver = [this](const Ball& at, slong prec) { return SpeedOver(at, prec); };
   curve.point = [this](const Ball& at, slong prec) { return PointOver(at, prec); };
   curve.pointAt = [this](double at) { return PointAtParameter(at); };
   curve.directionSigns = [this](const Ball& at) { return DirectionSigns(at); };

@@ -71,6 +71,8 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   // Whether the speed has bounds above 0 over a real ball of the position (and, for a curve
   // with steps, the curve too); and balls of the curve's point there.
   bool SpeedBounded(const Ball& at, slong prec);
+  // A ball of the speed over a real ball of the position; nothing where it has no bounds.
+  std::optional<Ball> SpeedOver(const Ball& at, slong prec);
   std::optional<std::pair<Ball, Ball>> PointOver(const Ball& at, slong prec);
   // The curve's point at one position, or the one its sides close on (from their expansions).
   std::optional<std::pair<Ball, Ball>> PointAtParameter(double p);

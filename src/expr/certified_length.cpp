@@ -140,52 +140,65 @@ class Measure {
 
   using Point = std::pair<Ball, Ball>;
 
-  static void Join(std::optional<Point>& hull, const Point& b) {
-    if (!hull) {
-      hull = b;
-      return;
-    }
-    arb_union(hull->first.get(), hull->first.get(), b.first.get(), kLastPrecision);
-    arb_union(hull->second.get(), hull->second.get(), b.second.get(), kLastPrecision);
-  }
-
   // Over [from, to] split into dyadic stretches closing in on `toward` (one of its ends): the
-  // union of the curve's balls, and whether each coordinate keeps one strict sign of its rate
-  // on all of them (then it is monotone there, but for the last 2^-48 of the stretch, where
-  // the curve is taken to follow it). Nothing where a ball has no bounds.
+  // ball of the stretch nearest the point, and whether each coordinate keeps one strict sign
+  // of its rate on all of them (then it is monotone there, but for the last few doubles before
+  // the point, where the curve is taken to cross straight). Where it is not monotone, the
+  // length over the stretches: at most each stretch's width times the speed's bound on it.
+  // Nothing where a ball has no bounds.
   struct Side {
-    Point hull;
     bool monotone = true;
     bool looked = true;  // false where the side is too near the point for any stretch
     Point innermost;     // the ball of the stretch nearest the point
+    Ball travel;         // where not monotone: a bound on the length over the stretches
   };
   std::optional<Side> ClosingIn(double from, double to, double toward) {
-    std::optional<Point> hull;
     const double far = toward == from ? to : from;
-    double outer = far;
-    int signX = 0, signY = 0;
-    bool monotone = true;
-    Point innermost;
+    std::vector<Ball> stretches;
     for (int k = 1; k <= kDyadicSteps; ++k) {
       const double inner = toward + (far - toward) * std::ldexp(1.0, -k);
+      const double outer = k == 1 ? far : toward + (far - toward) * std::ldexp(1.0, 1 - k);
       // Within a few doubles of the point no stretch is narrow enough beside its distance
       // from it to decide anything: the rest is the gap the curve is taken to cross straight.
       if (std::fabs(inner - toward) <= kGapInDoubles * Ulp(toward)) break;
-      const Ball piece = Ball::Spanning(std::min(inner, outer), std::max(inner, outer));
+      stretches.push_back(Ball::Spanning(std::min(inner, outer), std::max(inner, outer)));
+    }
+    Side side;
+    if (stretches.empty()) {
+      side.looked = false;
+      return side;
+    }
+    int signX = 0, signY = 0;
+    for (const Ball& piece : stretches) {
       const std::optional<Point> b = c_.point(piece, kFirstPrecision);
       if (!b) return std::nullopt;
-      Join(hull, *b);
-      innermost = *b;
-      if (monotone) {
+      side.innermost = *b;
+      if (side.monotone) {
         const auto [sx, sy] = c_.directionSigns(piece);
-        if (sx == 0 || sy == 0 || (signX != 0 && sx != signX) || (signY != 0 && sy != signY)) monotone = false;
+        if (sx == 0 || sy == 0 || (signX != 0 && sx != signX) || (signY != 0 && sy != signY)) side.monotone = false;
         signX = sx;
         signY = sy;
       }
-      outer = inner;
     }
-    if (!hull) return Side{Point{}, true, false, Point{}};
-    return Side{*hull, monotone, true, innermost};
+    if (side.monotone) return side;
+    for (const Ball& piece : stretches) {
+      const std::optional<Ball> speed = c_.speedOver(piece, kFirstPrecision);
+      if (!speed) return std::nullopt;
+      arb_t part;
+      arb_init(part);
+      arf_t top;
+      arf_init(top);
+      arb_get_ubound_arf(top, speed->get(), kLastPrecision);
+      arb_set_arf(part, top);
+      // The stretch's width is twice its radius.
+      arf_set_mag(top, arb_radref(piece.get()));
+      arf_mul_2exp_si(top, top, 1);
+      arb_mul_arf(part, part, top, kLastPrecision);
+      arb_add(side.travel.get(), side.travel.get(), part, kLastPrecision);
+      arf_clear(top);
+      arb_clear(part);
+    }
+    return side;
   }
 
   // |a - b| bounded below and above.
@@ -198,9 +211,8 @@ class Measure {
     arb_clear(d);
   }
 
-  // Adds to [low, high] the bounds on one monotone side's length between its end A and the
-  // point M: at least the chord, at most |dx| + |dy|.
-  static void AddMonotone(const Point& a, const Point& m, arb_t low, arb_t high) {
+  // Adds to `low` the chord from A to M: no curve between them is shorter.
+  static void AddChord(const Point& a, const Point& m, arb_t low) {
     arf_t xl, xh, yl, yh;
     arf_init(xl);
     arf_init(xh);
@@ -222,10 +234,6 @@ class Measure {
     arb_get_lbound_arf(c, chord, kLastPrecision);
     arb_set_arf(t, c);
     arb_add(low, low, t, kLastPrecision);
-    arb_set_arf(t, xh);
-    arb_add(high, high, t, kLastPrecision);
-    arb_set_arf(t, yh);
-    arb_add(high, high, t, kLastPrecision);
     arf_clear(c);
     arb_clear(chord);
     arb_clear(t);
@@ -233,6 +241,35 @@ class Measure {
     arf_clear(xh);
     arf_clear(yl);
     arf_clear(yh);
+  }
+
+  // Adds to `high` |dx| + |dy| from A to M: the most a curve monotone in both coordinates
+  // between them travels.
+  static void AddSpans(const Point& a, const Point& m, arb_t high) {
+    arf_t xl, xh, yl, yh;
+    arf_init(xl);
+    arf_init(xh);
+    arf_init(yl);
+    arf_init(yh);
+    Gap(a.first, m.first, xl, xh);
+    Gap(a.second, m.second, yl, yh);
+    arb_t t;
+    arb_init(t);
+    arb_set_arf(t, xh);
+    arb_add(high, high, t, kLastPrecision);
+    arb_set_arf(t, yh);
+    arb_add(high, high, t, kLastPrecision);
+    arb_clear(t);
+    arf_clear(xl);
+    arf_clear(xh);
+    arf_clear(yl);
+    arf_clear(yh);
+  }
+
+  // Both, for a side monotone from A to M.
+  static void AddMonotone(const Point& a, const Point& m, arb_t low, arb_t high) {
+    AddChord(a, m, low);
+    AddSpans(a, m, high);
   }
 
   // Adds twice the widths of a hull (the most a curve that turns at most once in each
@@ -299,8 +336,8 @@ class Measure {
   // stretch holds a double at which the speed has no bounds, that is the point, and M is the
   // curve's value there (or the one its sides close on); otherwise the point lies between the
   // neighbouring doubles jlo and jhi (AddThrough). Each side from its end to the point (or to
-  // jlo, jhi): chord and |dx| + |dy| where both coordinates are monotone on it, else 0 and the
-  // travel in its hull.
+  // jlo, jhi): chord and |dx| + |dy| where both coordinates are monotone on it, else the chord
+  // and the speed's bounds over it.
   std::optional<Ball> PieceAbout(double from, double jlo, double jhi, double to) {
     double mlo = jlo, mhi = jhi;
     std::optional<Point> mLow, mHigh;
@@ -352,10 +389,11 @@ class Measure {
         // of it and is taken to be monotone, as are the last doubles of every side.
         AddMonotone(*a, m, low, high);
       } else {
-        std::optional<Point> hull = side->hull;
-        Join(hull, m);
-        Join(hull, *a);
-        AddVariation(*hull, high);
+        // At least the chord; at most the travel over the stretches and, across the last
+        // doubles, |dx| + |dy| from the innermost stretch to the point.
+        AddChord(*a, m, low);
+        arb_add(high, high, side->travel.get(), kLastPrecision);
+        AddSpans(side->innermost, m, high);
       }
     }
     Ball bound;

@@ -24,6 +24,9 @@ struct LengthCurve {
   std::function<bool(const Ball& at, slong prec)> speedBounded;
   // The speed at a complex ball of the parameter, where it is holomorphic there.
   ComplexIntegrand speed;
+  // A ball holding the speed at every parameter of a real ball, at `prec` bits; nothing where
+  // it has no bounds there.
+  std::function<std::optional<Ball>(const Ball& at, slong prec)> speedOver;
   // Balls holding the curve's point (x, y) for every parameter of a real ball; nothing where
   // the curve has no bounds there.
   std::function<std::optional<std::pair<Ball, Ball>>(const Ball& at, slong prec)> point;
