@@ -47,12 +47,9 @@ SignsBeside DerivativeSigns::FromExpansions(double p) {
 }
 
 SignsBeside DerivativeSigns::AtSample(double p) {
-  const std::optional<Interval> bounds = f_.Enclose(fn_, p, p, 0);
-  if (bounds && bounds->lo > 0) return Same(1);
-  if (bounds && bounds->hi < 0) return Same(-1);
   const std::optional<Ball> b = f_.EvaluateBall(fn_, Ball(p), kFirstPrecision);
   if (b && b->Sign() != 0) return Same(b->Sign());
-  if (b || bounds) {
+  if (b) {
     SignsBeside s;
     s.zeroHere = b && b->IsExactZero();
     return s;

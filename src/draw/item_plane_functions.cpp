@@ -16,7 +16,6 @@
 #include "expr/complex_ball_evaluation.h"
 #include "expr/derivative_text.h"
 #include "expr/function_table.h"
-#include "expr/interval_evaluation.h"
 #include "graph/coordinate_mapping.h"
 #include "graph/graph_item.h"
 
@@ -112,20 +111,6 @@ std::optional<double> ItemPlaneFunctions::Evaluate(PlaneFn fn, double position, 
   // Every evaluation costs at least its call.
   if (!budget_.Spend(std::max<uint64_t>(program.Length(), 1))) return std::nullopt;
   return SafeEvaluateUnrounded(program, VariablesAt(position, second));
-}
-
-std::optional<Interval> ItemPlaneFunctions::Enclose(PlaneFn fn, double from, double to,
-                                                    double second) {
-  return EncloseProgram(ProgramOf(fn), from, to, second);
-}
-
-std::optional<Interval> ItemPlaneFunctions::EncloseProgram(const PostfixProgram& program, double from,
-                                                           double to, double second) {
-  if (!budget_.Spend(kEnclosureWorkPerInstruction * std::max<uint64_t>(program.Length(), 1)))
-    return std::nullopt;
-  VariableBox box = PointBox(VariablesAt(from, second));
-  box[size_t(PositionVariable())] = Interval{std::fmin(from, to), std::fmax(from, to)};
-  return EncloseValues(program, false, box);
 }
 
 namespace {
@@ -318,12 +303,6 @@ std::optional<std::pair<Ball, Ball>> ItemPlaneFunctions::PointAtParameter(double
 }
 
 int ItemPlaneFunctions::SignOver(PlaneFn fn, const Ball& at) {
-  // Interval arithmetic first: over a stretch that is wide for its distance from a singular
-  // point its products of one-signed factors are far narrower than balls'.
-  if (const std::optional<Interval> bounds = Enclose(fn, at.Lower(), at.Upper(), 0)) {
-    if (bounds->lo > 0) return 1;
-    if (bounds->hi < 0) return -1;
-  }
   const std::optional<Ball> b = EvaluateBall(fn, at, kFirstPrecision);
   return b ? b->Sign() : 0;
 }

@@ -18,10 +18,6 @@ namespace curvanta {
 
 class GraphItem;
 
-// The work of enclosing a program's values over an interval, per instruction of the program:
-// its interval operations each take several times what the operation on one value takes
-// (measured 4.5 to 8 times, with the call's own cost, for sin(x) and x*sin(x)+x^2/10).
-inline constexpr uint64_t kEnclosureWorkPerInstruction = 8;
 // The work of one operation in ball arithmetic up to 128 bits, per instruction (measured 28
 // times a double operation at 64 bits, 46 times at 256: a higher precision costs in
 // proportion to its multiple of 128 bits); an expansion costs this for each of its terms.
@@ -41,7 +37,6 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   bool PrepareSecond() override;
   bool RanOutOfWork() const override { return budget_.RanOut(); }
   std::optional<double> Evaluate(PlaneFn fn, double position, double second) override;
-  std::optional<Interval> Enclose(PlaneFn fn, double from, double to, double second) override;
   std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& position, slong prec) override;
   std::optional<OneSidedSeries> Expand(PlaneFn fn, double position, int side,
                                        const ExpansionSettings& settings) override;
@@ -60,9 +55,6 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   bool Parse(const std::string& text, PostfixProgram& program);
   // The same for a derivative text, whose empty form means too long to be formed.
   bool ParseDerivative(const std::string& text, PostfixProgram& program);
-  // The enclosure of a program's values over positions from `from` to `to`, within the budget.
-  std::optional<Interval> EncloseProgram(const PostfixProgram& program, double from, double to,
-                                         double second);
 
   bool IsPolar() const;
   // The arc length's integrand (the speed along the curve) at the complex ball z, for the

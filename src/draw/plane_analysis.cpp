@@ -168,7 +168,7 @@ class Analysis {
     return b.IsExactZero() || SevenDigitsFixed(b.Lower(), b.Upper());
   }
   static ReportedNumber Reported(const Ball& b) {
-    return ReportedNumber::In(b.Mid(), Interval{b.Lower(), b.Upper()});
+    return ReportedNumber::Of(b);
   }
 
   // The point line's two numbers, for explicit and polar curves.
@@ -329,12 +329,6 @@ class Analysis {
 };
 
 }  // namespace
-
-std::optional<Ball> PlaneAnalysisFunctions::EvaluateBall(PlaneFn fn, const Ball& position, slong) {
-  const std::optional<Interval> bounds = Enclose(fn, position.Lower(), position.Upper(), 0);
-  if (!bounds) return std::nullopt;
-  return Ball::Spanning(bounds->lo, bounds->hi);
-}
 
 AnalysisSections SectionsFor(int32_t graphType, int32_t funForm, int32_t coordType) {
   AnalysisSections s;

@@ -10,7 +10,6 @@
 
 #include "draw/report_builder.h"
 #include "expr/ball.h"
-#include "expr/interval_evaluation.h"
 #include "expr/one_sided_series.h"
 
 namespace curvanta {
@@ -43,21 +42,11 @@ class PlaneAnalysisFunctions {
   // gave no finite value. The value is the engine's own, in double precision, at the double
   // position given (the drawing's floats are only some of them).
   virtual std::optional<double> Evaluate(PlaneFn fn, double position, double second) = 0;
-  // Bounds on every value of the text at the positions from `from` to `to` (from <= to; one
-  // position where they are equal) with the second variable at `second`: they hold the exact
-  // value of the text there and every value its evaluation could give, rounding included.
-  // Nothing where no bounds can be had (a divisor that may be 0, a domain's edge, random
-  // numbers) or the work for them is spent.
-  virtual std::optional<Interval> Enclose(PlaneFn /*fn*/, double /*from*/, double /*to*/,
-                                          double /*second*/) {
-    return std::nullopt;
-  }
   // The text's value in ball arithmetic at `prec` bits, over every position of the ball
   // `position` (one position where the ball is exact), with the second variable at 0: it holds
   // the exact value of the text there. Nothing where the text is undefined or unbounded
-  // somewhere on the ball at this precision, or the work for it is spent. By default, from
-  // Evaluate and Enclose.
-  virtual std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& position, slong prec);
+  // somewhere on the ball at this precision, or the work for it is spent.
+  virtual std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& position, slong prec) = 0;
   // The text's expansion on one side (+1 above, -1 below) of a position, with the second
   // variable at 0 (ExpandOneSided). Nothing where it cannot be had or the work is spent; by
   // default, never.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "expr/interval_evaluation.h"
+#include "expr/ball.h"
 
 namespace curvanta {
 
@@ -17,10 +17,10 @@ struct ReportedNumber {
 
   // A number known exactly (a position the user typed, a range's end).
   static ReportedNumber Exact(double v) { return {v, v, v}; }
-  // A number known to lie in `bounds`, v the best estimate (taken into the bounds).
-  static ReportedNumber In(double v, Interval bounds) {
-    return {v, bounds.lo < v ? bounds.lo : v, bounds.hi > v ? bounds.hi : v};
-  }
+  // A number known to lie in [lo, hi], v the best estimate (taken into the bounds).
+  static ReportedNumber In(double v, double lo, double hi) { return {v, lo < v ? lo : v, hi > v ? hi : v}; }
+  // A number known to lie in a ball.
+  static ReportedNumber Of(const Ball& b) { return In(b.Mid(), b.Lower(), b.Upper()); }
   std::string Text() const;
 };
 

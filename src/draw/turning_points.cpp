@@ -20,9 +20,12 @@ namespace {
 // halvings of the exponent's range; past this the turn is undecided.
 constexpr int kMostSteps = 1200;
 
-ReportedNumber Reported(const Ball& b) {
-  return ReportedNumber::In(b.Mid(), Interval{b.Lower(), b.Upper()});
-}
+ReportedNumber Reported(const Ball& b) { return ReportedNumber::Of(b); }
+
+// Two positions, lo <= hi.
+struct Bracket {
+  double lo, hi;
+};
 
 bool Settled(const Ball& b) { return b.IsExactZero() || SevenDigitsFixed(b.Lower(), b.Upper()); }
 
@@ -37,6 +40,7 @@ class TurnFinder {
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     known_.assign(xs.size(), std::nullopt);
+    if (!xs.empty()) top_ = xs.back();
     if (!xs.empty()) SignsOver(xs, 0, xs.size() - 1);
     if (f_.RanOutOfWork()) return;
     int lastSign = 0;
@@ -76,21 +80,26 @@ class TurnFinder {
   // it (and no change lies between them); otherwise the halves are looked at, down to samples
   // next to each other, whose signs are then decided one by one.
   void SignsOver(const std::vector<double>& xs, size_t i, size_t j) {
-    if (f_.RanOutOfWork()) return;
-    if (j > i + 1) {
-      const std::optional<Interval> bounds = f_.Enclose(fn_, xs[i], xs[j], 0);
-      const int sign = bounds && bounds->lo > 0 ? 1 : (bounds && bounds->hi < 0 ? -1 : 0);
+    if (f_.RanOutOfWork() || j <= i + 1) return;
+    // The whole range is looked at in halves: a ball reaches a little beyond one of its ends.
+    if (!(i == 0 && j + 1 == xs.size())) {
+      const std::optional<Ball> bounds = f_.EvaluateBall(fn_, Over(xs[i], xs[j]), kFirstPrecision);
+      const int sign = bounds ? bounds->Sign() : 0;
       if (sign != 0) {
         SignsBeside same;
         same.below = same.above = sign;
         for (size_t k = i; k <= j; ++k) known_[k] = same;
         return;
       }
-      const size_t m = i + (j - i) / 2;
-      SignsOver(xs, i, m);
-      SignsOver(xs, m, j);
     }
+    const size_t m = i + (j - i) / 2;
+    SignsOver(xs, i, m);
+    SignsOver(xs, m, j);
   }
+
+  // A ball over [lo, hi] that keeps within the sampled range: one ending at its top where hi
+  // is the top.
+  Ball Over(double lo, double hi) const { return hi >= top_ ? Ball::SpanningTo(lo, hi) : Ball::Spanning(lo, hi); }
 
   // The turn at exactly p, where the derivative's sign changes from `before` to `after`: the
   // function's value there, or the one its sides close on; nothing at a pole or a jump;
@@ -184,7 +193,7 @@ class TurnFinder {
   // nothing where it has no bounds there, or where a higher precision no longer narrows them
   // (their width is the span's: the bracket must narrow first).
   std::optional<Ball> SettledOver(double lo, double hi) {
-    const Ball span = Ball::Spanning(lo, hi);
+    const Ball span = Over(lo, hi);
     double width = HUGE_VAL;
     for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 4) {
       const std::optional<Ball> b = f_.EvaluateBall(PlaneFn::ExpressZ, span, prec);
@@ -207,7 +216,7 @@ class TurnFinder {
         const std::optional<Ball> y = SettledOver(lo, hi);
         if (f_.RanOutOfWork()) return std::nullopt;
         if (y) {
-          turn.x = ReportedNumber::In(lo + (hi - lo) / 2, Interval{lo, hi});
+          turn.x = ReportedNumber::In(lo + (hi - lo) / 2, lo, hi);
           turn.y = Reported(*y);
           return turn;
         }
@@ -234,13 +243,13 @@ class TurnFinder {
     if (!(SplitPoint(lo, hi) > lo && SplitPoint(lo, hi) < hi)) {
       const std::optional<Ball> y = NarrowestOver(lo, hi);
       if (!y) return std::nullopt;
-      turn.x = ReportedNumber::In(lo + (hi - lo) / 2, Interval{lo, hi});
+      turn.x = ReportedNumber::In(lo + (hi - lo) / 2, lo, hi);
       turn.y = Reported(*y);
       return turn;
     }
     // The change could not be placed.
     turn.decided = false;
-    turn.x = ReportedNumber::In(lo + (hi - lo) / 2, Interval{lo, hi});
+    turn.x = ReportedNumber::In(lo + (hi - lo) / 2, lo, hi);
     return turn;
   }
 
@@ -249,8 +258,8 @@ class TurnFinder {
   // point where the derivative has no value, as at a corner), and the turn at its middle, with
   // the function's value there. Undecided where an edge cannot be placed.
   std::optional<TurningPoint> FlatStretch(double lo, double m, double hi, int sLo, int sHi) {
-    const std::optional<Interval> below = EdgeOfZeros(lo, m, sLo);
-    const std::optional<Interval> above = below ? EdgeOfZeros(hi, m, sHi) : std::nullopt;
+    const std::optional<Bracket> below = EdgeOfZeros(lo, m, sLo);
+    const std::optional<Bracket> above = below ? EdgeOfZeros(hi, m, sHi) : std::nullopt;
     if (f_.RanOutOfWork()) return std::nullopt;
     TurningPoint turn;
     turn.before = sLo;
@@ -261,7 +270,7 @@ class TurnFinder {
       return turn;
     }
     const double middle = below->lo / 2 + above->hi / 2;
-    turn.x = ReportedNumber::In(middle, Interval{below->lo / 2 + above->lo / 2, below->hi / 2 + above->hi / 2});
+    turn.x = ReportedNumber::In(middle, below->lo / 2 + above->lo / 2, below->hi / 2 + above->hi / 2);
     const std::optional<Ball> y = ValueAt(middle);
     if (f_.RanOutOfWork()) return std::nullopt;
     if (!y) {
@@ -274,7 +283,7 @@ class TurnFinder {
 
   // Where the derivative's sign `sign` at `signed` gives way to its zeros at `zero`: the
   // interval (a point where it is exact) holding the edge.
-  std::optional<Interval> EdgeOfZeros(double signedAt, double zeroAt, int sign) {
+  std::optional<Bracket> EdgeOfZeros(double signedAt, double zeroAt, int sign) {
     double a = signedAt, b = zeroAt;  // a has the sign, b is 0
     for (int step = 0; step < kMostSteps; ++step) {
       const double t = SplitPoint(std::min(a, b), std::max(a, b));
@@ -286,12 +295,12 @@ class TurnFinder {
       } else if (at == 0) {
         b = t;
       } else if (at == kNoValue) {
-        return Interval{t, t};  // the edge is where the derivative has no value
+        return Bracket{t, t};  // the edge is where the derivative has no value
       } else {
         return std::nullopt;  // the other sign inside: not one flat stretch
       }
     }
-    return Interval{std::min(a, b), std::max(a, b)};
+    return Bracket{std::min(a, b), std::max(a, b)};
   }
 
   // The derivative's sign at p, 0 where its ball holds 0 to the last precision, kNoValue where
@@ -311,7 +320,7 @@ class TurnFinder {
 
   // The function's value over [lo, hi] at the highest precision that still narrows it.
   std::optional<Ball> NarrowestOver(double lo, double hi) {
-    const Ball span = Ball::Spanning(lo, hi);
+    const Ball span = Over(lo, hi);
     std::optional<Ball> best;
     for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 4) {
       std::optional<Ball> b = f_.EvaluateBall(PlaneFn::ExpressZ, span, prec);
@@ -328,6 +337,7 @@ class TurnFinder {
   DerivativeSigns signs_;
   // The samples' signs where a stretch's bounds fixed them.
   std::vector<std::optional<SignsBeside>> known_;
+  double top_ = 0;  // the top of the sampled range
 };
 
 }  // namespace

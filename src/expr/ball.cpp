@@ -9,9 +9,13 @@ double Rounded(const arf_t x, arf_rnd_t direction) { return arf_get_d(x, directi
 
 }  // namespace
 
-Ball Ball::Spanning(double lo, double hi) {
+Ball Ball::Spanning(double lo, double hi) { return Spanning(lo, hi, false); }
+Ball Ball::SpanningTo(double lo, double hi) { return Spanning(lo, hi, true); }
+
+Ball Ball::Spanning(double lo, double hi, bool toHi) {
   // The radius is (hi - lo) / 2 rounded up; the midpoint lo + radius exactly, so that the ball
-  // starts at lo itself (a ball from 0 holds no number below 0) and ends at or beyond hi.
+  // starts at lo itself (a ball from 0 holds no number below 0) and ends at or beyond hi; or
+  // hi - radius, so that it ends at hi itself.
   Ball b;
   arf_t a, c, r;
   arf_init(a);
@@ -23,7 +27,12 @@ Ball Ball::Spanning(double lo, double hi) {
   arf_mul_2exp_si(c, c, -1);
   arf_get_mag(arb_radref(b.b_), c);
   arf_set_mag(r, arb_radref(b.b_));
-  arf_add(arb_midref(b.b_), a, r, ARF_PREC_EXACT, ARF_RND_DOWN);
+  if (toHi) {
+    arf_set_d(c, hi);
+    arf_sub(arb_midref(b.b_), c, r, ARF_PREC_EXACT, ARF_RND_DOWN);
+  } else {
+    arf_add(arb_midref(b.b_), a, r, ARF_PREC_EXACT, ARF_RND_DOWN);
+  }
   arf_clear(a);
   arf_clear(c);
   arf_clear(r);

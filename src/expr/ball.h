@@ -20,8 +20,10 @@ class Ball {
     arb_init(b_);
     arb_set_d(b_, v);
   }
-  // The ball [lo, hi] (lo <= hi).
+  // A ball that holds [lo, hi] (lo <= hi): from lo itself to hi or a little beyond (its
+  // radius has fewer bits than a double); SpanningTo from a little below lo to hi itself.
   static Ball Spanning(double lo, double hi);
+  static Ball SpanningTo(double lo, double hi);
   Ball(const Ball& o) {
     arb_init(b_);
     arb_set(b_, o.b_);
@@ -57,6 +59,7 @@ class Ball {
   bool Overlaps(const Ball& o) const { return arb_overlaps(b_, o.b_) != 0; }
 
  private:
+  static Ball Spanning(double lo, double hi, bool toHi);
   arb_t b_;
 };
 

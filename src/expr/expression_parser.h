@@ -82,8 +82,8 @@ class PostfixProgram {
     double value = 0;    // a constant
   };
   // The token list with constant and variable operands fused (the row code): every
-  // operation of the text in its order, for analyses of the program such as enclosures of its
-  // values (interval_evaluation.h). Empty for an empty text.
+  // operation of the text in its order, for analyses of the program such as its values in
+  // ball arithmetic (ball_code.h). Empty for an empty text.
   const std::vector<Instr>& RowCode() const { return rowCode_; }
   // The row code as the ball evaluators run it (ball_code.h): the same values, fewer
   // operations.

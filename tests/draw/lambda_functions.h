@@ -51,12 +51,13 @@ struct LambdaCurve : PlaneAnalysisFunctions {
   }
   // At one position the value within a few units of its last place, as the rounding of a
   // double computation leaves it; no bounds over a stretch.
-  std::optional<Interval> Enclose(PlaneFn fn, double from, double to, double second) override {
-    if (from != to) return std::nullopt;
-    const std::optional<double> v = Evaluate(fn, from, second);
+  std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& at, slong) override {
+    if (at.Lower() != at.Upper()) return std::nullopt;
+    const std::optional<double> v = Evaluate(fn, at.Lower(), 0);
     if (!v) return std::nullopt;
-    const double margin = std::fabs(*v) * 0x1p-50;
-    return Interval{*v - margin, *v + margin};
+    Ball b(*v);
+    mag_set_d(arb_radref(b.get()), std::fabs(*v) * 0x1p-50);
+    return b;
   }
   // The Taylor expansion to s² from the functions and their derivatives at the position, each
   // coefficient within a few units of its last place (0 exactly); where a derivative is not

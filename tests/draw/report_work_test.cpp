@@ -60,11 +60,6 @@ class CountingFunctions : public PlaneAnalysisFunctions {
     if (!inner_.RanOutOfWork()) ++count[size_t(fn)];
     return v;
   }
-  std::optional<Interval> Enclose(PlaneFn fn, double from, double to, double second) override {
-    const std::optional<Interval> bounds = inner_.Enclose(fn, from, to, second);
-    if (!inner_.RanOutOfWork()) ++enclosed[size_t(fn)];
-    return bounds;
-  }
   std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& position, slong prec) override {
     std::optional<Ball> b = inner_.EvaluateBall(fn, position, prec);
     if (!inner_.RanOutOfWork()) balls[size_t(fn)] += Factor(prec);
@@ -79,9 +74,9 @@ class CountingFunctions : public PlaneAnalysisFunctions {
   std::optional<double> ArcLength(double from, double to) override {
     return inner_.ArcLength(from, to);
   }
-  // Evaluations, enclosures, and ball operations per instruction (ball evaluations count the
-  // precision's multiple of the first, expansions that times their terms).
-  std::array<uint64_t, 6> count{}, enclosed{}, balls{};
+  // Evaluations and ball operations per instruction (ball evaluations count the precision's
+  // multiple of the first, expansions that times their terms).
+  std::array<uint64_t, 6> count{}, balls{};
 
  private:
   static uint64_t Factor(slong prec) { return uint64_t(std::max<slong>(1, prec / 128)); }
@@ -123,8 +118,7 @@ Examined ExamineSampled(const GraphItem& item, uint64_t work) {
                                LengthOf(DerivativeText(d1)), 0};
   for (size_t fn = 0; fn < 6; ++fn) {
     const uint64_t length = std::max<uint64_t>(lengths[fn], 1);
-    e.work += counting.count[fn] * length + counting.enclosed[fn] * kEnclosureWorkPerInstruction * length +
-              counting.balls[fn] * kBallWorkPerInstruction * length;
+    e.work += counting.count[fn] * length + counting.balls[fn] * kBallWorkPerInstruction * length;
   }
   return e;
 }

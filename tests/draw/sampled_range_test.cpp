@@ -24,11 +24,6 @@ struct RecordingCurve : LambdaCurve {
     positions.push_back(p);
     return LambdaCurve::Evaluate(fn, p, second);
   }
-  std::optional<Interval> Enclose(PlaneFn fn, double from, double to, double second) override {
-    positions.push_back(from);
-    positions.push_back(to);
-    return LambdaCurve::Enclose(fn, from, to, second);
-  }
   std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& at, slong prec) override {
     positions.push_back(at.Lower());
     positions.push_back(at.Upper());
