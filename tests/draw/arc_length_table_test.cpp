@@ -583,3 +583,20 @@ TEST_F(ArcLengthTable, HolesAndSingularPointsAreMeasured) {
     EXPECT_NE(line.find("无法计算"), std::string::npos) << y << ": " << line;
   }
 }
+
+namespace {
+
+// sqr(x)*exp(-x/t), t = 1e-11, rises to 1.36e-6 at x = t/2 and falls back within a few t: a
+// turn closer to the vertical tangent at 0 than the first piece measured about it, whose
+// travel (2.7e-6 of the length) shows in the seventh digit.
+TEST_F(ArcLengthTable, ATurnBesideAVerticalTangentIsMeasured) {
+  // The length lies between 1 + 2 ymax (the x travel and the y travel, ymax = sqrt(t/2) e^-1/2)
+  // and that less the stretch where |y'| >= 1 and the y travel where |y'| < 1 there, both
+  // within about 12 t: 1 + 2 ymax to 1e-9.
+  const Real t = 1e-11L;
+  const double exact = double(1 + 2 * std::sqrt(t / 2) * std::exp(-0.5L));
+  EXPECT_EQ(FormatSevenDigits(exact), "1.000003");
+  ExpectRight("sqr(x)*exp(-x/0.00000000001)", LengthLine("x", "sqr(x)*exp(-x/0.00000000001)", 0, 1), exact);
+}
+
+}  // namespace
