@@ -1,6 +1,6 @@
 // Certified arc lengths: singular points located by bisection on balls of the speed, pieces
-// between them integrated by the ball integrator, pieces about them bounded by chord and
-// variation.
+// between them integrated by the ball integrator, pieces about them bounded between their
+// chord and their coordinates' changes (or the speed's bounds where a coordinate turns).
 #include "expr/certified_length.h"
 
 #include <algorithm>

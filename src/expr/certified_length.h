@@ -1,8 +1,10 @@
 // The arc length of a curve certified in ball arithmetic: the range is split about the points
 // where the curve's speed has no bounds (holes, corners, cusps, vertical tangents, ends where
 // the curve has no value), the stretches between are integrated by the ball integrator, and
-// the small pieces on either side of those points, where both coordinates are monotone, are
-// bounded between their chord and the sum of their coordinates' changes. Where the speed itself
+// the small pieces on either side of those points are bounded between their chord and the sum
+// of their coordinates' changes where both coordinates are monotone there (but for the last
+// few doubles before the point, taken to be), or the speed's bounds over them where one turns.
+// A pole makes the length infinite. Where the speed itself
 // has a removable hole (its two sides' expansions agree), the stretch about it is integrated
 // from those expansions, their remainder bounded by the speed's size on a circle about the hole
 // (the speed is taken to be holomorphic inside it but for the hole).
