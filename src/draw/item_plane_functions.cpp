@@ -224,9 +224,37 @@ bool ItemPlaneFunctions::SpeedBounded(const Ball& at, slong prec) {
     arb_add(squared.get(), squared.get(), o.get(), prec);
     if (squared.Sign() <= 0) return false;
   }
-  // Where the curve has steps, it must have bounds too (a step's ball has the step's width).
-  if (curveHasSteps_ && !PointOver(at, prec)) return false;
+  // Where the curve has steps, it must have none on the ball: its texts must be holomorphic
+  // there (int refuses a ball that holds a step).
+  if (curveHasSteps_) {
+    if (!budget_.Spend(kComplexBallWorkPerInstruction * PrecisionFactor(prec) *
+                       (expressZ_.Length() + (parametric ? expressY_.Length() : 0))))
+      return false;
+    acb_t z, value;
+    acb_init(z);
+    acb_init(value);
+    arb_set(acb_realref(z), at.get());
+    const PreciseVarValues vars = VariablesAt(0, 0);
+    const bool continuous = EvaluateHolomorphic(expressZ_, vars, PositionVariable(), z, value, prec) &&
+                            (!parametric || EvaluateHolomorphic(expressY_, vars, PositionVariable(), z, value, prec));
+    acb_clear(z);
+    acb_clear(value);
+    if (!continuous) return false;
+  }
   return true;
+}
+
+bool ItemPlaneFunctions::JumpsAt(double p) {
+  static constexpr ExpansionSettings kSettings{4, kFirstPrecision};
+  for (const PlaneFn fn : {PlaneFn::ExpressY, PlaneFn::ExpressZ}) {
+    const std::optional<OneSidedSeries> below = Expand(fn, p, -1, kSettings);
+    const std::optional<OneSidedSeries> above = Expand(fn, p, 1, kSettings);
+    if (!below || !above) continue;
+    const SeriesLimit a = LimitOf(*below), b = LimitOf(*above);
+    if (a.kind == SeriesLimit::Kind::Finite && b.kind == SeriesLimit::Kind::Finite && !a.value.Overlaps(b.value))
+      return true;
+  }
+  return false;
 }
 
 std::optional<Ball> ItemPlaneFunctions::SpeedOver(const Ball& at, slong prec) {
@@ -365,6 +393,7 @@ std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
   curve.pointAt = [this](double at) { return PointAtParameter(at); };
   curve.directionSigns = [this](const Ball& at) { return DirectionSigns(at); };
   curve.runsOff = [this](double at) { return RunsOff(at); };
+  curve.jumpsAt = [this](double at) { return JumpsAt(at); };
   curve.speedSeries = [this](double at, int side, int terms, slong prec) {
     return SpeedSeries(at, side, terms, prec);
   };

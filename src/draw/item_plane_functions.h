@@ -72,6 +72,8 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   std::pair<int, int> DirectionSigns(const Ball& at);
   // Whether the curve runs off to infinity on a side of a position (its expansions).
   bool RunsOff(double p);
+  // Whether the curve's two sides of a position close on different points (a step of int).
+  bool JumpsAt(double p);
   // The speed's expansion on one side of a position.
   std::optional<OneSidedSeries> SpeedSeries(double at, int side, int terms, slong prec);
   // The sign of a text over a ball of the position, 0 where not decided.

@@ -18,8 +18,10 @@ namespace {
 
 // The range is first looked at in this many pieces.
 constexpr int kFirstPieces = 64;
-// Beyond this many points where the speed has no bounds the length is not measured.
+// Beyond this many points where the speed has no bounds, or this many balls looked at to find
+// them, the length is not measured.
 constexpr size_t kMostSingularPoints = 64;
+constexpr int kMostLocatingBalls = 20000;
 // A piece about a singular point is first 2^-32 of the range wide on each side, and narrowed
 // 2^8 times at a time while its bounds are too wide for the length's seventh digit.
 constexpr double kFirstReach = 0x1p-32;
@@ -78,12 +80,19 @@ class Measure {
       }
     }
     holes_.assign(merged.size(), false);
+    points_.assign(merged.size(), NAN);
     for (size_t i = 0; i < merged.size(); ++i) {
-      const double m = merged[i].lo == merged[i].hi ? merged[i].lo : SimplestBetween(merged[i].lo, merged[i].hi);
-      const bool singularAtM = merged[i].lo == merged[i].hi || !c_.speedBounded(Ball(m), kFirstPrecision);
-      // A pole makes the length infinite, however the rest is measured.
+      points_[i] = PointOf(merged[i]);
+      const double m = points_[i];
+      const bool singularAtM = !std::isnan(m);
+      // A pole makes the length infinite, and a jump leaves it undefined, however the rest is
+      // measured.
       if (singularAtM && !c_.pointAt(m) && c_.runsOff(m)) {
         out.outcome = CertifiedLength::Outcome::Infinite;
+        return out;
+      }
+      if (singularAtM && c_.jumpsAt(m)) {
+        out.outcome = CertifiedLength::Outcome::Jumps;
         return out;
       }
       holes_[i] = singularAtM && IsHoleOfSpeed(m);
@@ -118,6 +127,15 @@ class Measure {
   }
 
  private:
+  // The double of a singular stretch at which the speed has no bounds (its simplest one, or an
+  // end); NaN where the point lies between doubles.
+  double PointOf(const Stretch& s) {
+    if (s.lo == s.hi) return s.lo;
+    for (const double d : {SimplestBetween(s.lo, s.hi), s.lo, s.hi})
+      if (!c_.speedBounded(Ball(d), kFirstPrecision)) return d;
+    return NAN;
+  }
+
   static CertifiedLength OutOfWork() {
     CertifiedLength out;
     out.outcome = CertifiedLength::Outcome::OutOfWork;
@@ -125,8 +143,14 @@ class Measure {
   }
 
   // The stretches of [p, q] where the speed has no bounds, halved down to neighbouring doubles.
+  // A speed whose balls stay unbounded over most of the range (a step of int whose operand's
+  // balls are wide there) ends the search after kMostLocatingBalls balls.
   void Locate(double p, double q, std::vector<Stretch>& found) {
     if (failed_ || c_.outOfWork()) return;
+    if (++locatingBalls_ > kMostLocatingBalls) {
+      failed_ = true;
+      return;
+    }
     if (c_.speedBounded(Ball::Spanning(p, q), kFirstPrecision)) return;
     const double m = SplitPoint(p, q);
     if (!(m > p && m < q)) {
@@ -338,16 +362,15 @@ class Measure {
   // neighbouring doubles jlo and jhi (AddThrough). Each side from its end to the point (or to
   // jlo, jhi): chord and |dx| + |dy| where both coordinates are monotone on it, else the chord
   // and the speed's bounds over it.
-  std::optional<Ball> PieceAbout(double from, double jlo, double jhi, double to) {
+  std::optional<Ball> PieceAbout(double from, double jlo, double jhi, double to, double point) {
     double mlo = jlo, mhi = jhi;
     std::optional<Point> mLow, mHigh;
     arb_t low, high;
     arb_init(low);
     arb_init(high);
     bool ok = true;
-    const double simplest = SimplestBetween(jlo, jhi);
-    if (jlo == jhi || !c_.speedBounded(Ball(simplest), kFirstPrecision)) {
-      mlo = mhi = jlo == jhi ? jlo : simplest;
+    if (!std::isnan(point)) {
+      mlo = mhi = point;
       mLow = mHigh = c_.pointAt(mlo);  // (poles were ruled out before)
     } else {
       // Neighbouring doubles, one by one.
@@ -436,12 +459,13 @@ class Measure {
     return true;
   }
 
-  // The integral of the speed over [m - h, m + h] about a hole m, from its expansions on each
-  // side, with the remainder after kHoleTerms terms bounded by Cauchy's estimate from the
+  // The integral of the speed over [m - h, m] (below) and [m, m + h] (above) about a hole m,
+  // from its expansions on each side, with the remainder after kHoleTerms terms bounded by Cauchy's estimate from the
   // speed's size M on the circle |z - m| = 2h: at most M 2^-n / (1 - 1/2) at each point.
-  std::optional<Ball> AcrossHole(double m, double h) {
+  std::optional<Ball> AcrossHole(double m, double h, bool below, bool above) {
     Ball sum;
     for (const int side : {-1, 1}) {
+      if (!(side < 0 ? below : above)) continue;
       const std::optional<OneSidedSeries> series = c_.speedSeries(m, side, kHoleTerms + 8, kHolePrecision);
       if (!series || series->kind != OneSidedSeries::Kind::Powers || series->q != 1 || series->v < 0 ||
           series->order < kHoleTerms)
@@ -520,20 +544,22 @@ class Measure {
     double from = lo_;
     for (size_t i = 0; i < singular.size(); ++i) {
       const Stretch& s = singular[i];
-      // A hole of the speed at a double, well inside the range: across it by its expansions.
-      const double m = s.lo == s.hi ? s.lo : SimplestBetween(s.lo, s.hi);
-      const double room = std::min({m - std::max(lo_, from), hi_ - m,
+      // A hole of the speed at a double: across it (or up to it, at an end of the range) by
+      // its expansions.
+      const double m = points_[i];
+      const bool atLo = m <= lo_, atHi = m >= hi_;
+      const double room = std::min({atLo ? HUGE_VAL : m - std::max(lo_, from), atHi ? HUGE_VAL : hi_ - m,
                                     i + 1 < singular.size() ? (singular[i + 1].lo - m) / 2 : HUGE_VAL});
-      if (holes_[i] && room > 0) {
+      if (holes_[i] && room > 0 && !(atLo && atHi)) {
         const double h = std::min(kHoleReach * (hi_ - lo_), room / 2);
         // Where the speed is not holomorphic about the point after all (its sides agree at a
         // corner of abs), the stretch is bounded as any other.
-        const std::optional<Ball> across = AcrossHole(m, h);
+        const std::optional<Ball> across = AcrossHole(m, h, !atLo, !atHi);
         if (across) {
-          between.push_back({from, m - h});
+          if (!atLo) between.push_back({from, m - h});
           arb_add(total.get(), total.get(), across->get(), kLastPrecision);
           widths.pieces += Radius(*across);
-          from = m + h;
+          from = atHi ? hi_ : m + h;
           continue;
         }
         holes_[i] = false;
@@ -542,7 +568,7 @@ class Measure {
       double pieceHi = std::min(hi_, s.hi + reach);
       if (i + 1 < singular.size()) pieceHi = std::min(pieceHi, (s.hi + singular[i + 1].lo) / 2);
       between.push_back({from, pieceLo});
-      const std::optional<Ball> piece = PieceAbout(pieceLo, s.lo, s.hi, pieceHi);
+      const std::optional<Ball> piece = PieceAbout(pieceLo, s.lo, s.hi, pieceHi, points_[i]);
       if (!piece) return std::nullopt;
       arb_add(total.get(), total.get(), piece->get(), kLastPrecision);
       widths.pieces += Radius(*piece);
@@ -562,7 +588,9 @@ class Measure {
   const LengthCurve& c_;
   double lo_, hi_;
   bool failed_ = false;
-  std::vector<bool> holes_;  // which singular stretches are holes of the speed
+  int locatingBalls_ = 0;
+  std::vector<bool> holes_;     // which singular stretches are holes of the speed
+  std::vector<double> points_;  // the double in each where the speed has no bounds, or NaN
 };
 
 }  // namespace

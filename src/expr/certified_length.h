@@ -38,6 +38,9 @@ struct LengthCurve {
   // Whether the curve runs off to infinity on a side of one parameter (a pole): the length is
   // then infinite.
   std::function<bool(double at)> runsOff;
+  // Whether the curve's sides of one parameter close on different points (a jump): the length
+  // is then not defined.
+  std::function<bool(double at)> jumpsAt;
   // The signs of dx and dy along the parameter over a real ball (0 where not decided).
   std::function<std::pair<int, int>(const Ball& at)> directionSigns;
   // The speed's expansion on one side of a parameter (OneSidedSeries in the parameter's
@@ -51,6 +54,7 @@ struct CertifiedLength {
   enum class Outcome {
     Certified,   // `value` holds the length and fixes its seven digits
     Infinite,    // the curve runs off to infinity at a point of the range
+    Jumps,       // the curve jumps at a point of the range: the length is not defined
     NotSettled,  // it could not be bounded that closely within the limits
     OutOfWork,
   };

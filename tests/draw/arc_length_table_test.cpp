@@ -600,3 +600,16 @@ TEST_F(ArcLengthTable, ATurnBesideAVerticalTangentIsMeasured) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hole of the curve at an end of the length's range: measured up to it from its expansions
+// as inside the range. x^2+x+1 with a hole at 1, from -1 to 1: with u = 2x + 1, half the
+// integral of sqrt(1 + u^2) from -1 to 3; the line x+2 with a hole at 2, from 2 to 4: 2 sqrt(2).
+TEST_F(ArcLengthTable, HolesAtTheEndsOfTheRange) {
+  const auto primitive = [](Real u) { return (u * std::sqrt(1 + u * u) + std::asinh(u)) / 4; };
+  ExpectRight("(x^3-1)/(x-1) to 1", LengthLine("x", "(x^3-1)/(x-1)", -1, 1), double(primitive(3) - primitive(-1)));
+  ExpectRight("(x^2-4)/(x-2) from 2", LengthLine("x", "(x^2-4)/(x-2)", 2, 4), double(2 * std::sqrt(2.0L)));
+}
+
+}  // namespace

@@ -269,6 +269,16 @@ TEST_F(ReportWorkTest, OrdinaryReportsAreWhole) {
   const std::string heaviest = Draw(*AnalysedFunction(1, 10000, -10, 10, 50));
   EXPECT_NE(heaviest.find(report_text::kInflection), std::string::npos) << heaviest;
   EXPECT_EQ(heaviest.find(report_text::kWorkRanOut), std::string::npos) << heaviest;
+  // A length across int's steps is not defined: it reads 无法计算 at once, and the sections
+  // after it are written within the allowance.
+  for (const char* y : {"int(x)*sin(x)", "x+int(10*x)/1000"}) {
+    auto stepped = AnalysedFunction(1, 10000, -5, 5, 50);
+    stepped->ExpressZ = y;
+    const std::string text = Draw(*stepped);
+    EXPECT_NE(text.find("弧长： 从 -2.5 到 2.5 无法计算"), std::string::npos) << y << text;
+    EXPECT_EQ(text.find(report_text::kWorkRanOut), std::string::npos) << y << text;
+    EXPECT_NE(text.find("曲率圆的半径"), std::string::npos) << y << text;
+  }
 }
 
 // An arc length's integrand values come out of the same budget: the length of sin nested
