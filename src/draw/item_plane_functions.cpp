@@ -244,6 +244,27 @@ bool ItemPlaneFunctions::SpeedBounded(const Ball& at, slong prec) {
   return true;
 }
 
+bool ItemPlaneFunctions::HolomorphicAbout(double position) {
+  const bool parametric = item_.FunForm == FormKind::Parametric;
+  if (!budget_.Spend(kComplexBallWorkPerInstruction * (expressZ_.Length() + (parametric ? expressY_.Length() : 0))))
+    return false;
+  // A disc a few units of the position's last place wide (and not narrower than 2^-1000).
+  acb_t z, value;
+  acb_init(z);
+  acb_init(value);
+  acb_set_d(z, position);
+  const double radius = std::max(std::fabs(position) * 0x1p-48, 0x1p-1000);
+  mag_set_d(arb_radref(acb_realref(z)), radius);
+  mag_set_d(arb_radref(acb_imagref(z)), radius);
+  const PreciseVarValues vars = VariablesAt(0, 0);
+  const bool holomorphic =
+      EvaluateHolomorphic(expressZ_, vars, PositionVariable(), z, value, kFirstPrecision) &&
+      (!parametric || EvaluateHolomorphic(expressY_, vars, PositionVariable(), z, value, kFirstPrecision));
+  acb_clear(z);
+  acb_clear(value);
+  return holomorphic;
+}
+
 bool ItemPlaneFunctions::JumpsAt(double p) {
   static constexpr ExpansionSettings kSettings{4, kFirstPrecision};
   for (const PlaneFn fn : {PlaneFn::ExpressY, PlaneFn::ExpressZ}) {

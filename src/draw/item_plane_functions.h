@@ -40,6 +40,7 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& position, slong prec) override;
   std::optional<OneSidedSeries> Expand(PlaneFn fn, double position, int side,
                                        const ExpansionSettings& settings) override;
+  bool HolomorphicAbout(double position) override;
   std::optional<double> ArcLength(double from, double to) override;
 
   const std::string& D1y() const { return d1y_; }

@@ -54,6 +54,9 @@ class PlaneAnalysisFunctions {
                                                const ExpansionSettings& /*settings*/) {
     return std::nullopt;
   }
+  // Whether the curve's texts are holomorphic on a disc about a position (then its two sides'
+  // expansions there are one Taylor series); by default, never known.
+  virtual bool HolomorphicAbout(double /*position*/) { return false; }
   // The arc length between two positions, right to the seven digits the report prints;
   // nothing when any integrand value failed or the length cannot be established (infinite,
   // or beyond what the integration resolves).

@@ -95,6 +95,8 @@ std::optional<PositionGeometry> OnSide(PlaneAnalysisFunctions& f, CurveForm form
 
 std::optional<PositionGeometry> GeometryAt(PlaneAnalysisFunctions& f, CurveForm form, double p,
                                            const ExpansionSettings& settings) {
+  // Where the texts are holomorphic about p both sides are one Taylor series: one will do.
+  if (f.HolomorphicAbout(p)) return OnSide(f, form, p, 1, settings);
   std::optional<PositionGeometry> below = OnSide(f, form, p, -1, settings);
   std::optional<PositionGeometry> above = OnSide(f, form, p, 1, settings);
   if (!below) return above;
