@@ -178,7 +178,7 @@ bool ItemPlaneFunctions::IntegrandAt(acb_t out, const acb_t z, slong prec) {
   const PostfixProgram& other = parametric ? pd1y_ : expressZ_;
   const bool withOther = parametric || IsPolar();
   uint64_t length = rate.Length() + (withOther ? other.Length() : 0) + 4;
-  if (curveHasSteps_) length += expressZ_.Length() + (parametric ? expressY_.Length() : 0);
+  if (curveHasSteps_) length += CurveLength();
   if (!budget_.Spend(kComplexBallWorkPerInstruction * PrecisionFactor(prec) * length)) return false;
   const PreciseVarValues vars = VariablesAt(0, 0);
   const int position = PositionVariable();
@@ -187,8 +187,7 @@ bool ItemPlaneFunctions::IntegrandAt(acb_t out, const acb_t z, slong prec) {
   acb_init(b);
   // The integral of the speed measures the curve only where the curve itself is continuous:
   // the derivative of int() is 0 on its flat parts and says nothing of its steps.
-  bool ok = !curveHasSteps_ || (EvaluateHolomorphic(expressZ_, vars, position, z, b, prec) &&
-                                (!parametric || EvaluateHolomorphic(expressY_, vars, position, z, b, prec)));
+  bool ok = !curveHasSteps_ || CurveHolomorphicOn(z, prec);
   ok = ok && EvaluateHolomorphic(rate, vars, position, z, a, prec);
   if (ok && withOther) ok = EvaluateHolomorphic(other, vars, position, z, b, prec);
   if (ok) {
@@ -209,59 +208,70 @@ bool ItemPlaneFunctions::IntegrandAt(acb_t out, const acb_t z, slong prec) {
   return ok;
 }
 
-bool ItemPlaneFunctions::SpeedBounded(const Ball& at, slong prec) {
+bool ItemPlaneFunctions::CurveHolomorphicOn(const acb_t z, slong prec) {
+  const PreciseVarValues vars = VariablesAt(0, 0);
+  acb_t value;
+  acb_init(value);
+  const bool holomorphic = EvaluateHolomorphic(expressZ_, vars, PositionVariable(), z, value, prec) &&
+                           (item_.FunForm != FormKind::Parametric ||
+                            EvaluateHolomorphic(expressY_, vars, PositionVariable(), z, value, prec));
+  acb_clear(value);
+  return holomorphic;
+}
+
+uint64_t ItemPlaneFunctions::CurveLength() const {
+  return expressZ_.Length() + (item_.FunForm == FormKind::Parametric ? expressY_.Length() : 0);
+}
+
+std::optional<Ball> ItemPlaneFunctions::SquaredSpeedOver(const Ball& at, slong prec) {
   const bool parametric = item_.FunForm == FormKind::Parametric;
   const std::optional<Ball> rate = EvaluateBall(PlaneFn::D1z, at, prec);
-  if (!rate) return false;
+  if (!rate) return std::nullopt;
+  Ball squared;
+  SquareOf(squared, *rate, prec);
   if (parametric || IsPolar()) {
-    // A speed of 0 (a parametric curve's cusp) is where its square root is not analytic: the
-    // speed must be known to stay above 0.
     const std::optional<Ball> other = EvaluateBall(parametric ? PlaneFn::D1y : PlaneFn::ExpressZ, at, prec);
-    if (!other) return false;
-    Ball squared, o;
-    SquareOf(squared, *rate, prec);
+    if (!other) return std::nullopt;
+    Ball o;
     SquareOf(o, *other, prec);
     arb_add(squared.get(), squared.get(), o.get(), prec);
-    if (squared.Sign() <= 0) return false;
+  } else {
+    arb_add_ui(squared.get(), squared.get(), 1, prec);
   }
+  return squared;
+}
+
+bool ItemPlaneFunctions::SpeedBounded(const Ball& at, slong prec) {
+  // A speed of 0 (a parametric curve's cusp) is where its square root is not analytic: the
+  // speed must be known to stay above 0.
+  const std::optional<Ball> squared = SquaredSpeedOver(at, prec);
+  if (!squared) return false;
+  if ((item_.FunForm == FormKind::Parametric || IsPolar()) && squared->Sign() <= 0) return false;
   // Where the curve has steps, it must have none on the ball: its texts must be holomorphic
   // there (int refuses a ball that holds a step).
   if (curveHasSteps_) {
-    if (!budget_.Spend(kComplexBallWorkPerInstruction * PrecisionFactor(prec) *
-                       (expressZ_.Length() + (parametric ? expressY_.Length() : 0))))
-      return false;
-    acb_t z, value;
+    if (!budget_.Spend(kComplexBallWorkPerInstruction * PrecisionFactor(prec) * CurveLength())) return false;
+    acb_t z;
     acb_init(z);
-    acb_init(value);
     arb_set(acb_realref(z), at.get());
-    const PreciseVarValues vars = VariablesAt(0, 0);
-    const bool continuous = EvaluateHolomorphic(expressZ_, vars, PositionVariable(), z, value, prec) &&
-                            (!parametric || EvaluateHolomorphic(expressY_, vars, PositionVariable(), z, value, prec));
+    const bool continuous = CurveHolomorphicOn(z, prec);
     acb_clear(z);
-    acb_clear(value);
     if (!continuous) return false;
   }
   return true;
 }
 
 bool ItemPlaneFunctions::HolomorphicAbout(double position) {
-  const bool parametric = item_.FunForm == FormKind::Parametric;
-  if (!budget_.Spend(kComplexBallWorkPerInstruction * (expressZ_.Length() + (parametric ? expressY_.Length() : 0))))
-    return false;
+  if (!budget_.Spend(kComplexBallWorkPerInstruction * CurveLength())) return false;
   // A disc a few units of the position's last place wide (and not narrower than 2^-1000).
-  acb_t z, value;
+  acb_t z;
   acb_init(z);
-  acb_init(value);
   acb_set_d(z, position);
   const double radius = std::max(std::fabs(position) * 0x1p-48, 0x1p-1000);
   mag_set_d(arb_radref(acb_realref(z)), radius);
   mag_set_d(arb_radref(acb_imagref(z)), radius);
-  const PreciseVarValues vars = VariablesAt(0, 0);
-  const bool holomorphic =
-      EvaluateHolomorphic(expressZ_, vars, PositionVariable(), z, value, kFirstPrecision) &&
-      (!parametric || EvaluateHolomorphic(expressY_, vars, PositionVariable(), z, value, kFirstPrecision));
+  const bool holomorphic = CurveHolomorphicOn(z, kFirstPrecision);
   acb_clear(z);
-  acb_clear(value);
   return holomorphic;
 }
 
@@ -279,22 +289,10 @@ bool ItemPlaneFunctions::JumpsAt(double p) {
 }
 
 std::optional<Ball> ItemPlaneFunctions::SpeedOver(const Ball& at, slong prec) {
-  const bool parametric = item_.FunForm == FormKind::Parametric;
-  const std::optional<Ball> rate = EvaluateBall(PlaneFn::D1z, at, prec);
-  if (!rate) return std::nullopt;
-  Ball squared;
-  SquareOf(squared, *rate, prec);
-  if (parametric || IsPolar()) {
-    const std::optional<Ball> other = EvaluateBall(parametric ? PlaneFn::D1y : PlaneFn::ExpressZ, at, prec);
-    if (!other) return std::nullopt;
-    Ball o;
-    SquareOf(o, *other, prec);
-    arb_add(squared.get(), squared.get(), o.get(), prec);
-  } else {
-    arb_add_ui(squared.get(), squared.get(), 1, prec);
-  }
+  const std::optional<Ball> squared = SquaredSpeedOver(at, prec);
+  if (!squared) return std::nullopt;
   Ball speed;
-  arb_sqrtpos(speed.get(), squared.get(), prec);
+  arb_sqrtpos(speed.get(), squared->get(), prec);
   if (!speed.IsFinite()) return std::nullopt;
   return speed;
 }

@@ -66,6 +66,12 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   bool SpeedBounded(const Ball& at, slong prec);
   // A ball of the speed over a real ball of the position; nothing where it has no bounds.
   std::optional<Ball> SpeedOver(const Ball& at, slong prec);
+  // Its square, rate² + other² (other = 1 for y = f(x)), reaching no number below 0.
+  std::optional<Ball> SquaredSpeedOver(const Ball& at, slong prec);
+  // Whether the curve's own texts are holomorphic on the complex ball z (no step of int, no
+  // corner of abs on it); and their instructions, the measure of that work.
+  bool CurveHolomorphicOn(const acb_t z, slong prec);
+  uint64_t CurveLength() const;
   std::optional<std::pair<Ball, Ball>> PointOver(const Ball& at, slong prec);
   // The curve's point at one position, or the one its sides close on (from their expansions).
   std::optional<std::pair<Ball, Ball>> PointAtParameter(double p);
