@@ -154,7 +154,11 @@ class Analysis {
       }
       bool more = false;
       std::optional<std::vector<Ball>> out = numbers(*g, prec, last, more);
-      if (more && !last) continue;
+      if (more && !last) {
+        // A decision left open may also need the expansions' further terms.
+        terms = std::min(2 * terms, kMostTerms);
+        continue;
+      }
       if (!out) return std::nullopt;
       bool settled = true;
       for (const Ball& b : *out) settled = settled && Settled(b);
@@ -270,7 +274,11 @@ class Analysis {
     for (const float p : o_.curvX) {
       const auto c = CertifiedAt(p, [&](const PositionGeometry& g, slong prec, bool last, bool& more) {
         using Numbers = std::optional<std::vector<Ball>>;
-        if (g.vertical || !g.hasSecond) return Numbers();
+        if (g.vertical) return Numbers();
+        if (!g.hasSecond) {
+          more = g.secondUnknown;  // more terms may tell it
+          return Numbers();
+        }
         Ball second = g.second;
         if (second.HoldsZero()) {
           if (!second.IsExactZero() && !last) {

@@ -81,13 +81,12 @@ std::optional<PositionGeometry> OnSide(PlaneAnalysisFunctions& f, CurveForm form
   }
   g.slope = m.value;
   const std::optional<OneSidedSeries> second = QuotientOf(DerivativeOf(*slope), dx, s);
-  if (second) {
-    const SeriesLimit k = LimitOf(*second);
-    if (k.kind == SeriesLimit::Kind::Finite) {
-      g.hasSecond = true;
-      g.second = k.value;
-    }
+  const SeriesLimit k = second ? LimitOf(*second) : SeriesLimit{};
+  if (k.kind == SeriesLimit::Kind::Finite) {
+    g.hasSecond = true;
+    g.second = k.value;
   }
+  g.secondUnknown = k.kind == SeriesLimit::Kind::Unknown;
   return g;
 }
 
@@ -105,8 +104,12 @@ std::optional<PositionGeometry> GeometryAt(PlaneAnalysisFunctions& f, CurveForm 
   if (!below->x.Overlaps(above->x) || !below->y.Overlaps(above->y)) return std::nullopt;
   if (below->vertical != above->vertical) return std::nullopt;
   if (!above->vertical && !below->slope.Overlaps(above->slope)) return std::nullopt;
-  if (above->hasSecond && !(below->hasSecond && below->second.Overlaps(above->second)))
+  if (below->secondUnknown || above->secondUnknown) {
     above->hasSecond = false;
+    above->secondUnknown = true;
+  } else if (above->hasSecond && !(below->hasSecond && below->second.Overlaps(above->second))) {
+    above->hasSecond = false;
+  }
   return above;
 }
 

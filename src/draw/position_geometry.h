@@ -23,6 +23,9 @@ struct PositionGeometry {
   // d²y/dx², where it is bounded at the position and both sides agree on it.
   bool hasSecond = false;
   Ball second;
+  // Whether d²y/dx² could not be told at these settings (its expansion needs more terms),
+  // as against being unbounded or differing between the sides.
+  bool secondUnknown = false;
 };
 
 // The geometry at position p from both sides (one where the curve is defined on one side only):

@@ -81,7 +81,7 @@ class CertifiedTurns : public PlaneDrawingTest {
     return out;
   }
 
-  // Every listed turn is true, and every turn bracketed alone is listed.
+  // Every listed turn is true and listed once, and every turn bracketed alone is listed.
   void Check(const Curve& c, int32_t segments) {
     SCOPED_TRACE(std::string(c.y) + " at " + std::to_string(segments) + " segments");
     const std::string text = Report(c, segments);
@@ -98,6 +98,9 @@ class CertifiedTurns : public PlaneDrawingTest {
     for (const auto& kind : kinds) {
       const std::vector<std::string> listed = TextsAfter(text, kind.lead);
       const std::vector<std::string> truth = All(kind.turns);
+      std::vector<std::string> unique = listed;
+      std::sort(unique.begin(), unique.end());
+      EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end()) << kind.lead << "listed twice\n" << text;
       for (const std::string& l : listed)
         EXPECT_NE(std::find(truth.begin(), truth.end(), l), truth.end()) << kind.lead << l << "\n" << text;
       for (const std::string& a : Alone(kind.turns, kind.changes, samples))
@@ -130,6 +133,12 @@ std::vector<Curve> HardCurves() {
       {"abs(x^2-0.5)", -1, 1, {{0, 0.5L}}, {{-h, 0}, {h, 0}}, {{-h, 0}, {h, 0}}, {-h, 0, h}, {-h, h}},
       // A hole at a turn that is mostly no sample: its maximum (0, 1) is met at 0 exactly.
       {"sin(x)/x", -1.1f, 2, {{0, 1}}, {}, {}, {0}, {}},
+      // A corner met at a sample at some counts: listed once, from the sample's own sides.
+      {"abs(x)", -1, 1, {}, {{0, 0}}, {}, {0}, {}},
+      // A cusp where f' runs off to -inf below and +inf above: a minimum, never a maximum.
+      {"sqr(abs(x))", -1, 1, {}, {{0, 0}}, {}, {0}, {0}},
+      // A flat bottom off the range's middle: the turn at the middle of [-1, 1].
+      {"abs(x-1)+abs(x+1)", -3, 2.5f, {}, {{0, 2}}, {}, {-1, 1}, {-1, 1}},
   };
 }
 

@@ -124,6 +124,15 @@ TEST_F(ItemAnalysisTest, ParametricCircleCurvatureAndVerticalTangent) {
   for (const auto& k : curvatures) EXPECT_NEAR(k[0], 1, 1e-5);
 }
 
+// Where both coordinates' rates tend to 0 the curve has no direction there: the cusp of
+// (u², u³) at 0 gets no tangent, though the quotient of the rates, 3u/2, tends to 0.
+TEST_F(ItemAnalysisTest, ParametricCuspGetsNoTangent) {
+  PlaneAnalysisOptions o;
+  o.showQie = true;
+  o.qieX = {0};
+  EXPECT_EQ(Analyse(*Curve("u^2", "u^3", FormKind::Parametric), o).text, "  切线：\r\n\r\n");
+}
+
 // The arc length of x^3-3x, sqrt(1+(3x^2-3)^2) integrated by composite Simpson in double
 // precision with panels so small that its error is far below a float's.
 double CubicLength(double from, double to) {

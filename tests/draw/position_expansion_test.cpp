@@ -84,6 +84,13 @@ TEST_F(PositionExpansion, HolesTakeTheirLimits) {
   EXPECT_EQ(Report("(x^3-1)/(x-1)", -2, 2, 1), Lines("(x^3-1)/(x-1)", 1, 3, 3, 2));
   // (1-cos(x))/x^2 = 1/2 - x²/24 at 0.
   EXPECT_EQ(Report("(1-cos(x))/x^2", -5, 5, 0), Lines("(1-cos(x))/x^2", 0, 0.5L, 0, -1.0L / 12));
+  // (exp(x)-1-x-x^2/2)/x^3 = 1/6 + x/24 + x²/120 + ...: at the first terms its value is known
+  // before its slope is.
+  EXPECT_EQ(Report("(exp(x)-1-x-x^2/2)/x^3", -1, 1, 0),
+            Lines("(exp(x)-1-x-x^2/2)/x^3", 0, 1.0L / 6, 1.0L / 24, 1.0L / 60));
+  // Four terms cancel before the first that counts: 1/24 + x/120 + x²/720 + ... at 0.
+  EXPECT_EQ(Report("(exp(x)-1-x-x^2/2-x^3/6)/x^4", -1, 1, 0),
+            Lines("(exp(x)-1-x-x^2/2-x^3/6)/x^4", 0, 1.0L / 24, 1.0L / 120, 1.0L / 360));
 }
 
 // Vertical tangents read "∞" at the end of the domain, inside or outside the sampled range.
@@ -99,8 +106,14 @@ TEST_F(PositionExpansion, VerticalTangentsAtTheDomainsEdge) {
 // Poles, jumps and corners get no lines.
 TEST_F(PositionExpansion, PolesJumpsAndCornersGetNoLines) {
   const std::string empty = E + "  切线：" + E + E + "  法线：" + E + E + "    曲率圆：" + E;
-  for (const char* y : {"1/x^2", "abs(x)/x", "abs(x)", "int(x)+x"})
+  // sqr(abs(x)+x) is flat below 0 and rises vertically above it: no one tangent either.
+  for (const char* y : {"1/x^2", "abs(x)/x", "abs(x)", "int(x)+x", "sqr(abs(x)+x)"})
     EXPECT_EQ(Report(y, -1, 1, 0), "函数 y=" + std::string(y) + empty) << y;
+  // 0 below 0 and x² above: one point and one tangent, but the sides' second derivatives (0
+  // and 2) differ, so there is no curvature circle.
+  const std::string halfParabola = Report("(x*abs(x)+x^2)/2", -1, 1, 0);
+  const std::string lines = Lines("(x*abs(x)+x^2)/2", 0, 0, 0, 2);
+  EXPECT_EQ(halfParabola, lines.substr(0, lines.find("    曲率圆：")) + "    曲率圆：" + E);
 }
 
 // Seven correct digits where double precision cannot give them.

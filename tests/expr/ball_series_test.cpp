@@ -83,6 +83,10 @@ TEST(BallValues, FunctionsHoldTheirClosedForms) {
       {"csech(x)", 1, 0.8509181282393215451338427632871752L},
       {"asinh(x)", 1, 0.8813735870195430252326093249797923L},
       {"acosh(x)", 2, 1.316957896924816708625046347618003L},
+      {"acosh(x)", 1.5, std::log(1.5L + std::sqrt(1.25L))},
+      {"acosh(x)", 1, 0},  // the domain's edges are in it
+      {"asech(x)", 1, 0},
+      {"asin(x)", -1, -pi / 2},
       {"atanh(x)", 0.5, 0.5493061443340548456976226184612628L},
       {"asech(x)", 0.5, 1.316957896924816708625046347618003L},
       {"acsech(x)", 1, 0.8813735870195430252326093249797923L},
@@ -147,6 +151,7 @@ TEST(BallValues, SimplifiedCodeKeepsValuesAndRefusals) {
       {"0*sqr(x)+x", -4, NAN, false},
       {"0*(1/x)", 0, NAN, false},
       {"0*tan(x)+1*x", 0.5, 0.5, true},
+      {"0*x^-1+x", 0, NAN, true},  // the power is written as 1/x: refused at 0
   };
   for (const auto& row : rows) {
     const PostfixProgram program = Program(row.text);
@@ -168,6 +173,14 @@ TEST(BallValues, AWideBallHoldsEveryValueOverIt) {
   EXPECT_LE(b->Lower(), 0.0);
   EXPECT_GE(b->Upper(), 4.0);
   EXPECT_FALSE(EvaluateInBalls(Program("1/x"), vars, 64));
+  // The ball holds tan's pole at pi/2: 0 times tan is refused there too.
+  EXPECT_FALSE(EvaluateInBalls(Program("0*tan(x)+x"), vars, 64));
+  // abs of a ball about 0 runs from 0 to its larger end, and no further.
+  const std::optional<Ball> a = EvaluateInBalls(Program("abs(x)"), vars, 64);
+  ASSERT_TRUE(a);
+  EXPECT_GE(a->Lower(), 0.0);
+  EXPECT_GE(a->Upper(), 2.0);
+  EXPECT_LE(a->Upper(), 2.0 * (1 + 1e-8));  // (a radius rounds up to 30 bits)
   // sqr of a ball reaching 0 from above is bounded; one reaching below 0 is not defined.
   vars[size_t(VariableIndex('X'))] = Ball::Spanning(0, 4);
   EXPECT_TRUE(EvaluateInBalls(Program("x^0.5"), vars, 64));
