@@ -137,8 +137,9 @@ std::vector<Curve> HardCurves() {
       {"abs(x)", -1, 1, {}, {{0, 0}}, {}, {0}, {}},
       // A cusp where f' runs off to -inf below and +inf above: a minimum, never a maximum.
       {"sqr(abs(x))", -1, 1, {}, {{0, 0}}, {}, {0}, {0}},
-      // A flat bottom off the range's middle: the turn at the middle of [-1, 1].
-      {"abs(x-1)+abs(x+1)", -3, 2.5f, {}, {{0, 2}}, {}, {-1, 1}, {-1, 1}},
+      // A flat bottom whose middle is not the simplest number in it: the turn at the middle of
+      // [-0.5, 1].
+      {"abs(x-1)+abs(x+0.5)", -3, 2.5f, {}, {{0.25L, 1.5L}}, {}, {-0.5L, 1}, {-0.5L, 1}},
   };
 }
 
