@@ -88,6 +88,11 @@ TEST_F(PositionExpansion, HolesTakeTheirLimits) {
   // before its slope is.
   EXPECT_EQ(Report("(exp(x)-1-x-x^2/2)/x^3", -1, 1, 0),
             Lines("(exp(x)-1-x-x^2/2)/x^3", 0, 1.0L / 6, 1.0L / 24, 1.0L / 60));
+  // The same curve below 0 and its first terms above it: the side below needs more terms
+  // than the one above before its second derivative is known; the circle waits for them.
+  const std::string joined =
+      "(x-abs(x))/(2*x)*(exp(x)-1-x-x^2/2)/x^3+(x+abs(x))/(2*x)*(1/6+x/24+x^2/120)";
+  EXPECT_EQ(Report(joined, -1, 1, 0), Lines(joined, 0, 1.0L / 6, 1.0L / 24, 1.0L / 60));
   // Four terms cancel before the first that counts: 1/24 + x/120 + x²/720 + ... at 0.
   EXPECT_EQ(Report("(exp(x)-1-x-x^2/2-x^3/6)/x^4", -1, 1, 0),
             Lines("(exp(x)-1-x-x^2/2-x^3/6)/x^4", 0, 1.0L / 24, 1.0L / 120, 1.0L / 360));
