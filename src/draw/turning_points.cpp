@@ -256,11 +256,17 @@ class TurnFinder {
   // Where the derivative is 0 (to the last precision) about m, between lo and hi of opposite
   // signs: the stretch's edges on either side, found to neighbouring doubles (or exactly, at a
   // point where the derivative has no value, as at a corner), and the turn at its middle, with
-  // the function's value there. Undecided where an edge cannot be placed.
+  // the function's value there. Where the derivative takes the other sign between an end and
+  // the stretch, the stretch lies between like signs and is no turn: the change between that
+  // end and the other sign is. Undecided where an edge cannot be placed.
   std::optional<TurningPoint> FlatStretch(double lo, double m, double hi, int sLo, int sHi) {
-    const std::optional<Bracket> below = EdgeOfZeros(lo, m, sLo);
-    const std::optional<Bracket> above = below ? EdgeOfZeros(hi, m, sHi) : std::nullopt;
+    double otherSign = NAN;
+    const std::optional<Bracket> below = EdgeOfZeros(lo, m, sLo, otherSign);
     if (f_.RanOutOfWork()) return std::nullopt;
+    if (!std::isnan(otherSign)) return Examine(lo, sLo, otherSign, -sLo);
+    const std::optional<Bracket> above = below ? EdgeOfZeros(hi, m, sHi, otherSign) : std::nullopt;
+    if (f_.RanOutOfWork()) return std::nullopt;
+    if (!std::isnan(otherSign)) return Examine(otherSign, -sHi, hi, sHi);
     TurningPoint turn;
     turn.before = sLo;
     turn.after = sHi;
@@ -282,8 +288,11 @@ class TurnFinder {
   }
 
   // Where the derivative's sign `sign` at `signed` gives way to its zeros at `zero`: the
-  // interval (a point where it is exact) holding the edge.
-  std::optional<Bracket> EdgeOfZeros(double signedAt, double zeroAt, int sign) {
+  // interval (a point where it is exact) holding the edge. Nothing where the derivative takes
+  // the other sign on the way, at `otherSign` (NaN where not), or where the sides of a point
+  // with no value cannot be told.
+  std::optional<Bracket> EdgeOfZeros(double signedAt, double zeroAt, int sign, double& otherSign) {
+    otherSign = NAN;
     double a = signedAt, b = zeroAt;  // a has the sign, b is 0
     for (int step = 0; step < kMostSteps; ++step) {
       const double t = SplitPoint(std::min(a, b), std::max(a, b));
@@ -295,9 +304,18 @@ class TurnFinder {
       } else if (at == 0) {
         b = t;
       } else if (at == kNoValue) {
-        return Bracket{t, t};  // the edge is where the derivative has no value
+        // No value at t (a corner): the edge, if the sign reaches t on its side and the zeros
+        // on theirs.
+        const SignsBeside sides = signs_.AtPoint(t);
+        if (f_.RanOutOfWork()) return std::nullopt;
+        const int towardSign = signedAt < t ? sides.below : sides.above;
+        const int towardZero = signedAt < t ? sides.above : sides.below;
+        if (towardSign == sign && towardZero == 0) return Bracket{t, t};
+        if (towardSign == -sign) otherSign = t;
+        return std::nullopt;
       } else {
-        return std::nullopt;  // the other sign inside: not one flat stretch
+        otherSign = t;  // the other sign inside: not one flat stretch
+        return std::nullopt;
       }
     }
     return Bracket{std::min(a, b), std::max(a, b)};

@@ -140,6 +140,10 @@ std::vector<Curve> HardCurves() {
       // A flat bottom whose middle is not the simplest number in it: the turn at the middle of
       // [-0.5, 1].
       {"abs(x-1)+abs(x+0.5)", -3, 2.5f, {}, {{0.25L, 1.5L}}, {}, {-0.5L, 1}, {-0.5L, 1}},
+      // f' is -1, +1, 0, +1 from the left (and its mirror image): the flat stretch lies
+      // between like signs and is no turn; the corner at -2 (2) is the minimum.
+      {"abs(x+2)-0.5*abs(x+1)+0.5*abs(x-1)", -2.2f, 9, {}, {{-2, 1}}, {}, {-2, -1, 1}, {-2, -1, 1}},
+      {"abs(x-2)-0.5*abs(x-1)+0.5*abs(x+1)", -9, 2.2f, {}, {{2, 1}}, {}, {-1, 1, 2}, {-1, 1, 2}},
   };
 }
 
