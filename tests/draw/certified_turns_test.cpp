@@ -144,6 +144,10 @@ std::vector<Curve> HardCurves() {
       // between like signs and is no turn; the corner at -2 (2) is the minimum.
       {"abs(x+2)-0.5*abs(x+1)+0.5*abs(x-1)", -2.2f, 9, {}, {{-2, 1}}, {}, {-2, -1, 1}, {-2, -1, 1}},
       {"abs(x-2)-0.5*abs(x-1)+0.5*abs(x+1)", -9, 2.2f, {}, {{2, 1}}, {}, {-1, 1, 2}, {-1, 1, 2}},
+      // The same with corners off the simplest numbers: the other sign is met at a point where
+      // f' has a value.
+      {"abs(x+2.1)-0.5*abs(x+1.3)+0.5*abs(x-0.7)", -2.4f, 9, {}, {{-2.1L, 1}}, {}, {-2.1L, -1.3L, 0.7L},
+       {-2.1L, -1.3L, 0.7L}},
   };
 }
 
