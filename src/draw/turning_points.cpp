@@ -305,13 +305,13 @@ class TurnFinder {
         b = t;
       } else if (at == kNoValue) {
         // No value at t (a corner): the edge, if the sign reaches t on its side and the zeros
-        // on theirs.
+        // on theirs; the other sign on either side of it puts a change between the end and t.
         const SignsBeside sides = signs_.AtPoint(t);
         if (f_.RanOutOfWork()) return std::nullopt;
         const int towardSign = signedAt < t ? sides.below : sides.above;
         const int towardZero = signedAt < t ? sides.above : sides.below;
         if (towardSign == sign && towardZero == 0) return Bracket{t, t};
-        if (towardSign == -sign) otherSign = t;
+        if (towardSign == -sign || towardZero == -sign) otherSign = t;
         return std::nullopt;
       } else {
         otherSign = t;  // the other sign inside: not one flat stretch

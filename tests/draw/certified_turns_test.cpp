@@ -143,6 +143,8 @@ std::vector<Curve> HardCurves() {
       // f' is -1, +1, 0, +1 from the left (and its mirror image): the flat stretch lies
       // between like signs and is no turn; the corner at -2 (2) is the minimum.
       {"abs(x+2)-0.5*abs(x+1)+0.5*abs(x-1)", -2.2f, 9, {}, {{-2, 1}}, {}, {-2, -1, 1}, {-2, -1, 1}},
+      // ... where the bisection toward the stretch meets the minimum's own corner first.
+      {"abs(x+2)-0.5*abs(x+1)+0.5*abs(x-1)", -3.3f, 4.1f, {}, {{-2, 1}}, {}, {-2, -1, 1}, {-2, -1, 1}},
       {"abs(x-2)-0.5*abs(x-1)+0.5*abs(x+1)", -9, 2.2f, {}, {{2, 1}}, {}, {-1, 1, 2}, {-1, 1, 2}},
       // The same with corners off the simplest numbers: the other sign is met at a point where
       // f' has a value.
