@@ -460,8 +460,9 @@ class Measure {
   }
 
   // The integral of the speed over [m - h, m] (below) and [m, m + h] (above) about a hole m,
-  // from its expansions on each side, with the remainder after kHoleTerms terms bounded by Cauchy's estimate from the
-  // speed's size M on the circle |z - m| = 2h: at most M 2^-n / (1 - 1/2) at each point.
+  // from its expansions on each side, with the remainder after kHoleTerms terms bounded by
+  // Cauchy's estimate from the speed's size M on the circle |z - m| = 2h: at most
+  // M 2^-n / (1 - 1/2) at each point.
   std::optional<Ball> AcrossHole(double m, double h, bool below, bool above) {
     Ball sum;
     for (const int side : {-1, 1}) {

@@ -4,9 +4,9 @@
 // the small pieces on either side of those points are bounded between their chord and the sum
 // of their coordinates' changes where both coordinates are monotone there (but for the last
 // few doubles before the point, taken to be), or the speed's bounds over them where one turns.
-// A pole makes the length infinite. Where the speed itself
-// has a removable hole (its two sides' expansions agree), the stretch about it is integrated
-// from those expansions, their remainder bounded by the speed's size on a circle about the hole
+// A pole makes the length infinite, a jump leaves it undefined. Where the speed itself has a
+// removable hole (its two sides' expansions agree), the stretch about it is integrated from
+// those expansions, their remainder bounded by the speed's size on a circle about the hole
 // (the speed is taken to be holomorphic inside it but for the hole).
 #pragma once
 

@@ -599,10 +599,6 @@ TEST_F(ArcLengthTable, ATurnBesideAVerticalTangentIsMeasured) {
   ExpectRight("sqr(x)*exp(-x/0.00000000001)", LengthLine("x", "sqr(x)*exp(-x/0.00000000001)", 0, 1), exact);
 }
 
-}  // namespace
-
-namespace {
-
 // A hole of the curve at an end of the length's range: measured up to it from its expansions
 // as inside the range. x^2+x+1 with a hole at 1, from -1 to 1: with u = 2x + 1, half the
 // integral of sqrt(1 + u^2) from -1 to 3; the line x+2 with a hole at 2, from 2 to 4: 2 sqrt(2).

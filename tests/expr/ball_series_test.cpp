@@ -151,7 +151,7 @@ TEST(BallValues, SimplifiedCodeKeepsValuesAndRefusals) {
       {"0*sqr(x)+x", -4, NAN, false},
       {"0*(1/x)", 0, NAN, false},
       {"0*tan(x)+1*x", 0.5, 0.5, true},
-      {"0*x^-1+x", 0, NAN, true},  // the power is written as 1/x: refused at 0
+      {"0*x^-1+x", 0, NAN, true},  // -1 folded into the power; 0 * x^-1 kept, refused at 0
   };
   for (const auto& row : rows) {
     const PostfixProgram program = Program(row.text);
