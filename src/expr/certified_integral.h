@@ -1,6 +1,6 @@
-// The integral of a holomorphic integrand along a stretch of the real line, certified by the
-// ball library's integrator: a ball that holds the exact integral, or the reason there is
-// none.
+// The integral of a holomorphic integrand along a stretch of the real line, certified by
+// Gauss-Legendre panels in ball arithmetic: a ball that holds the exact integral, or the
+// reason there is none.
 #pragma once
 
 #include <acb.h>
@@ -27,12 +27,13 @@ struct CertifiedIntegral {
 };
 
 // The working precision and the relative accuracy, in bits, asked of the integrator: the ball
-// it gives holds the integral whatever its width, which is usually about 2^-goal of it.
+// it gives holds the integral whatever its width, which is at most about 2^-goal of it (the
+// panels' error bounds are shared out by their widths).
 struct IntegrationRound {
   slong precision, goal;
 };
 
-// The integral of f from a to b (signed where b < a). `outOfWork` is asked once the
+// The integral of f from a to b (signed where b < a); f is real on the real line. `outOfWork` is asked once the
 // integrator is done.
 CertifiedIntegral IntegrateCertified(const ComplexIntegrand& f, double a, double b,
                                      const IntegrationRound& round,

@@ -1,5 +1,5 @@
 // Certified arc lengths: singular points located by bisection on balls of the speed, pieces
-// between them integrated by the ball integrator, pieces about them bounded between their
+// between them integrated by the certified integrator, pieces about them bounded between their
 // chord and their coordinates' changes (or the speed's bounds where a coordinate turns).
 #include "expr/certified_length.h"
 
@@ -27,10 +27,10 @@ constexpr int kMostLocatingBalls = 20000;
 constexpr double kFirstReach = 0x1p-32;
 constexpr double kNarrowing = 0x1p-8;
 constexpr int kMostNarrowings = 8;
-// The integrals between the pieces: first at 64 bits, asked for 30 bits of relative accuracy
-// (beyond the 24 seven digits need, so that the length fixes them unless it lies within
-// about 2^-30 of a rounding tie); then closer while the integrals leave it too wide.
-constexpr IntegrationRound kRounds[] = {{64, 30}, {128, 64}, {256, 128}};
+// The integrals between the pieces: first at 64 bits, asked for 28 bits of relative accuracy
+// (four beyond the 24 seven digits need, so that the length fixes them unless it lies within
+// about 2^-28 of a rounding tie); then closer while the integrals leave it too wide.
+constexpr IntegrationRound kRounds[] = {{64, 28}, {128, 64}, {256, 128}};
 // The pieces about a point are bounded from balls over dyadic stretches that close in on it:
 // this many on each side.
 constexpr int kDyadicSteps = 48;

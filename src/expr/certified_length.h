@@ -1,6 +1,6 @@
 // The arc length of a curve certified in ball arithmetic: the range is split about the points
 // where the curve's speed has no bounds (holes, corners, cusps, vertical tangents, ends where
-// the curve has no value), the stretches between are integrated by the ball integrator, and
+// the curve has no value), the stretches between are integrated by the certified integrator, and
 // the small pieces on either side of those points are bounded between their chord and the sum
 // of their coordinates' changes where both coordinates are monotone there (but for the last
 // few doubles before the point, taken to be), or the speed's bounds over them where one turns.
