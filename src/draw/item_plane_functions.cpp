@@ -402,7 +402,7 @@ bool ItemPlaneFunctions::RunsOff(double p) {
   return false;
 }
 
-std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
+LengthCurve ItemPlaneFunctions::CurveToMeasure() {
   curveHasSteps_ = CallsInt(item_.ExpressY) || CallsInt(item_.ExpressZ);
   LengthCurve curve;
   curve.speedBounded = [this](const Ball& at, slong prec) { return SpeedBounded(at, prec); };
@@ -417,7 +417,11 @@ std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
     return SpeedSeries(at, side, terms, prec);
   };
   curve.outOfWork = [this] { return budget_.RanOut(); };
-  const CertifiedLength length = MeasureCertified(curve, from, to);
+  return curve;
+}
+
+std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
+  const CertifiedLength length = MeasureCertified(CurveToMeasure(), from, to);
   if (length.outcome != CertifiedLength::Outcome::Certified) return std::nullopt;
   return length.value.Mid();
 }

@@ -11,6 +11,7 @@
 #include <acb.h>
 
 #include "draw/plane_analysis.h"
+#include "expr/certified_length.h"
 #include "expr/expression_parser.h"
 #include "graph/report_work.h"
 
@@ -42,6 +43,8 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
                                        const ExpansionSettings& settings) override;
   bool HolomorphicAbout(double position) override;
   std::optional<double> ArcLength(double from, double to) override;
+  // The curve as the length measures it (its speed, bounds, points and expansions).
+  LengthCurve CurveToMeasure();
 
   const std::string& D1y() const { return d1y_; }
   const std::string& D1z() const { return d1z_; }

@@ -3,6 +3,7 @@
 // tangents it is given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -20,8 +21,10 @@
 #include "draw/item_plane_functions.h"
 #include "draw/plane_analysis.h"
 #include "draw/report_sink.h"
+#include "expr/certified_length.h"
 #include "expr/expression_parser.h"
 #include "graph/graph_item.h"
+#include "support/analysed_function.h"
 
 using namespace curvanta;
 
@@ -606,6 +609,46 @@ TEST_F(ArcLengthTable, HolesAtTheEndsOfTheRange) {
   const auto primitive = [](Real u) { return (u * std::sqrt(1 + u * u) + std::asinh(u)) / 4; };
   ExpectRight("(x^3-1)/(x-1) to 1", LengthLine("x", "(x^3-1)/(x-1)", -1, 1), double(primitive(3) - primitive(-1)));
   ExpectRight("(x^2-4)/(x-2) from 2", LengthLine("x", "(x^2-4)/(x-2)", 2, 4), double(2 * std::sqrt(2.0L)));
+}
+
+// Ordinary lengths are settled by the first round of integrals (at 64 bits): the accuracy it
+// asks is enough for their seven digits, so the speed is never evaluated at more bits than
+// that. Each length is also the exact one: x^2 on [0, 1] is sqr(5)/2 + asinh(2)/4, and
+// sqr(1-x^2) on [-0.6, 0.8] is asin(0.8) + asin(0.6) = pi/2.
+TEST_F(ArcLengthTable, OrdinaryLengthsAreSettledInTheFirstRound) {
+  const struct {
+    const char* y;
+    float from, to;
+    double exact;  // NaN where only the round is checked
+  } cases[] = {
+      {"x^2", 0, 1, double(std::sqrt(5.0L) / 2 + std::asinh(2.0L) / 4)},
+      {"sqr(1-x^2)", -0.6f, 0.8f, double(std::asin(Real(0.8f)) + std::asin(Real(0.6f)))},
+      {"sin(x)", 0, 100, NAN},
+      {"x*sin(x)+x^2/10", -5, 5, NAN},
+      {"exp(x)", 0, 1, NAN},
+      {"sin(3*x)", 0, 20, NAN},
+  };
+  for (const auto& c : cases) {
+    auto item = TurningPointsFunction(c.y, c.from, c.to, 400);
+    ASSERT_TRUE(item->GetPoints()) << c.y;
+    ExpressionEngine engine;
+    ItemPlaneFunctions fns(*item, engine, 0, item->ReportWorkLeft());
+    ASSERT_TRUE(fns.PrepareFirst()) << c.y;
+    LengthCurve curve = fns.CurveToMeasure();
+    slong most = 0;
+    const ComplexIntegrand speed = curve.speed;
+    curve.speed = [&](acb_t out, const acb_t z, slong prec) {
+      most = std::max(most, prec);
+      return speed(out, z, prec);
+    };
+    const CertifiedLength length = MeasureCertified(curve, c.from, c.to);
+    ASSERT_EQ(length.outcome, CertifiedLength::Outcome::Certified) << c.y;
+    EXPECT_EQ(most, 64) << c.y;
+    if (!std::isnan(c.exact)) {
+      EXPECT_TRUE(RightToSevenDigits(length.value.Mid(), c.exact))
+          << c.y << ": " << FormatDouble(length.value.Mid()) << " exact " << FormatDouble(c.exact);
+    }
+  }
 }
 
 }  // namespace
