@@ -281,6 +281,26 @@ TEST_F(ArcLengthTable, VerticalTangentsInsideAndAtEnds) {
       ExpectRight("y=" + y, line, double(side(-1, cc - a) + side(1, b - cc)));
     }
   }
+  // Eight vertical tangents, at the zeros z = pi/8 + k pi/4 of cos(4x) (this length read
+  // 无法计算 until the integrals' panels followed the integrand). At x = z + s,
+  // |cos 4x| = |sin 4s| and y' = (2/5) y sgn(s) cos(4s) / sqrt|sin 4s|: every arch between two
+  // zeros is the same, and with s = t^2 the speed times 2t is smooth.
+  {
+    const float a = -3.85198689f, b = 2.06879377f;
+    const Real pi = std::acos(Real(-1));
+    const auto reach = [&](Real w) {  // the length over s in [0, w]
+      return Integrate([](Real t) {
+        const Real s = t * t, root = std::sqrt(std::fabs(std::sin(4 * s)));
+        const Real slope = Real(2) / 5 * std::exp(root / 5) * std::cos(4 * s) / root;
+        return std::sqrt(1 + slope * slope) * 2 * t;
+      }, 0, std::sqrt(w));
+    };
+    const Real first = pi / 8 - 5 * pi / 4, last = pi / 8 + 2 * pi / 4;  // the outer zeros
+    ASSERT_TRUE(first - pi / 4 < a && first > a && last < b && last + pi / 4 > b);
+    const Real length = 7 * 2 * reach(pi / 8) + reach(first - a) + reach(b - last);
+    ExpectRight("y=exp(sqr(abs(cos(4*x)))/5)", LengthLine("x", "exp(sqr(abs(cos(4*x)))/5)", a, b),
+                double(length));
+  }
   // y = sqr(4-x)+x as x = 4 - t^2, y = t + x: the speed sqrt(4 t^2 + (1 - 2 t)^2).
   ExpectRight("y=sqr(4-x)+x on [0, 4]", LengthLine("x", "sqr(4-x)+x", 0, 4),
               double(Integrate([](Real t) { return std::sqrt(4 * t * t + (1 - 2 * t) * (1 - 2 * t)); }, 0, 2)));
