@@ -27,14 +27,15 @@ struct CertifiedIntegral {
 };
 
 // The working precision and the relative accuracy, in bits, asked of the integrator: the ball
-// it gives holds the integral whatever its width, which is at most about 2^-goal of it (the
-// panels' error bounds are shared out by their widths).
+// it gives holds the integral whatever its width, which is at most about 2^-goal of the
+// integrand's size times the stretch (the panels' error bounds are shared out by their
+// widths): 2^-goal of the integral itself where the integrand keeps one sign.
 struct IntegrationRound {
   slong precision, goal;
 };
 
-// The integral of f from a to b (signed where b < a); f is real on the real line. `outOfWork` is asked once the
-// integrator is done.
+// The integral of f from a to b (signed where b < a); f is real on the real line.
+// `outOfWork` is asked once the integrator is done.
 CertifiedIntegral IntegrateCertified(const ComplexIntegrand& f, double a, double b,
                                      const IntegrationRound& round,
                                      const std::function<bool()>& outOfWork);

@@ -1,17 +1,16 @@
 // The certified integrator against closed forms: entire integrands, poles and branch points
 // beside and at the ends of the range, panels narrower than the doubles beside a singular end,
 // the panels' ends meeting exactly, reversed ranges and integrands with no bounds.
-#include <gtest/gtest.h>
+#include "expr/certified_integral.h"
 
 #include <acb.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include "expr/certified_integral.h"
 
 using namespace curvanta;
 
@@ -141,9 +140,9 @@ TEST(CertifiedIntegral, HoldsTheClosedFormsWithinTheAccuracyAsked) {
     for (const Case& c : Cases()) {
       SCOPED_TRACE(c.name + " at " + std::to_string(round.precision) + " bits");
       for (const bool reversed : {false, true}) {
-        const CertifiedIntegral r = reversed
-                                        ? IntegrateCertified(c.f, c.b, c.a, round, [] { return false; })
-                                        : IntegrateCertified(c.f, c.a, c.b, round, [] { return false; });
+        const CertifiedIntegral r =
+            reversed ? IntegrateCertified(c.f, c.b, c.a, round, [] { return false; })
+                     : IntegrateCertified(c.f, c.a, c.b, round, [] { return false; });
         ASSERT_EQ(r.outcome, CertifiedIntegral::Outcome::Certified) << reversed;
         Ball exact;
         c.exact(exact.get(), 256);
@@ -154,8 +153,7 @@ TEST(CertifiedIntegral, HoldsTheClosedFormsWithinTheAccuracyAsked) {
         // The error bounds are shared out so that the whole is within about 2^-goal of the
         // integrand's size.
         const double width = 2 * mag_get_d(arb_radref(r.value.get()));
-        EXPECT_LE(width, std::ldexp(c.size, int(2 - round.goal)))
-            << reversed;
+        EXPECT_LE(width, std::ldexp(c.size, int(2 - round.goal))) << reversed;
       }
     }
   }
@@ -173,7 +171,8 @@ TEST(CertifiedIntegral, IntegrandsWithNoBoundsOnTheRangeAreNotCertified) {
     EXPECT_EQ(r.outcome, CertifiedIntegral::Outcome::NotHolomorphic) << a << " " << b;
   }
   // The work allowance is reported as such, whatever the integral came to.
-  const CertifiedIntegral spent = IntegrateCertified(SqrtFrom(-1), 0, 1, {64, 28}, [] { return true; });
+  const CertifiedIntegral spent =
+      IntegrateCertified(SqrtFrom(-1), 0, 1, {64, 28}, [] { return true; });
   EXPECT_EQ(spent.outcome, CertifiedIntegral::Outcome::OutOfWork);
 }
 
