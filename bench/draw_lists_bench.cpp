@@ -72,6 +72,23 @@ void BM_AnalysedFunctionReport10000(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalysedFunctionReport10000)->Unit(benchmark::kMillisecond);
 
+// The same report one section at a time, to see what each costs: argument 0 none (the curves
+// alone), 1 extrema, 2 inflection points, 3 arc length, 4 tangents, 5 normals, 6 curvature.
+void BM_AnalysedFunctionReportSection(benchmark::State& state) {
+  ScopedStringReport report;
+  auto item = AnalysedFunction(1, 10000, -10, 10, 50);
+  GraphItem& g = *item;
+  const int64_t section = state.range(0);
+  g.ShowMax = g.ShowMin = section == 1;
+  g.ShowGuai = section == 2;
+  g.ShowLen = section == 3;
+  g.ShowQie = section == 4;
+  g.ShowNml = section == 5;
+  g.ShowCurv = section == 6;
+  DrawItem(state, item, "primitives");
+}
+BENCHMARK(BM_AnalysedFunctionReportSection)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
 void BM_ImplicitPlot201x201(benchmark::State& state) { DrawItem(state, ImplicitPlot(), "points"); }
 BENCHMARK(BM_ImplicitPlot201x201)->Unit(benchmark::kMillisecond);
 

@@ -124,7 +124,8 @@ std::optional<Ball> ItemPlaneFunctions::EvaluateBall(PlaneFn fn, const Ball& pos
   if (!budget_.Spend(kBallWorkPerInstruction * PrecisionFactor(prec) *
                      std::max<uint64_t>(program.Length(), 1)))
     return std::nullopt;
-  BallVariables vars = BallsAt(VariablesAt(0, 0));
+  if (!ballVariables_) ballVariables_ = BallsAt(VariablesAt(0, 0));
+  BallVariables& vars = *ballVariables_;
   vars[size_t(PositionVariable())] = position;
   return EvaluateInBalls(program, vars, prec);
 }

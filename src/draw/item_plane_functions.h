@@ -11,6 +11,7 @@
 #include <acb.h>
 
 #include "draw/plane_analysis.h"
+#include "expr/ball_evaluation.h"
 #include "expr/certified_length.h"
 #include "expr/expression_parser.h"
 #include "graph/report_work.h"
@@ -96,6 +97,8 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   std::string d1y_, d1z_, d2z_, dq_;
   PostfixProgram expressY_, expressZ_, pd1y_, pd1z_, pd2z_, pdq_;
   bool curveHasSteps_ = false;    // the curve's texts call int()
+  // The variables as balls, made on first use; the position's is set for each evaluation.
+  std::optional<BallVariables> ballVariables_;
 };
 
 // The text with every variable token T (either case) replaced by the value in parentheses.

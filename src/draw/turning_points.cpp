@@ -37,7 +37,7 @@ class TurnFinder {
   template <typename Listed>
   void Find(const std::vector<double>& samples, const Listed& listed) {
     std::vector<double> xs = samples;
-    std::sort(xs.begin(), xs.end());
+    if (!std::is_sorted(xs.begin(), xs.end())) std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     known_.assign(xs.size(), std::nullopt);
     if (!xs.empty()) top_ = xs.back();

@@ -68,6 +68,21 @@ bool AtLeastUnit(const arb_srcptr x) {
   return arb_is_nonnegative(a.b);
 }
 
+// The sine and cosine of the last operand either was asked of: a derivative's text takes
+// both of one argument (sin(x) + x*cos(x)), and the library gives the pair for about the cost
+// of one.
+struct TrigPair {
+  Ball arg, sin, cos;
+  bool known = false;
+  void Forget() { known = false; }
+  void Of(const arb_srcptr x, slong prec) {
+    if (known && arb_equal(arg.get(), x)) return;
+    arb_sin_cos(sin.get(), cos.get(), x, prec);
+    arb_set(arg.get(), x);
+    known = true;
+  }
+};
+
 }  // namespace
 
 void SetConstant(arb_t out, double value, slong prec) {
@@ -290,9 +305,14 @@ std::optional<Ball> EvaluateInBalls(const PostfixProgram& program, const BallVar
                                     slong prec) {
   const std::vector<PostfixProgram::Instr>& code = program.BallCode();
   if (code.empty()) return std::nullopt;
-  std::vector<Ball> stack;
-  stack.reserve(16);
-  Ball operand;
+  // The stack's balls are kept for the next evaluation on this thread: the analysis makes
+  // thousands.
+  thread_local std::vector<Ball> pool;
+  thread_local Ball operand;
+  thread_local TrigPair trig;
+  if (pool.size() < code.size() + 1) pool.resize(code.size() + 1);
+  trig.Forget();
+  size_t n = 0;  // the stack's height
   auto binary = [prec](uint8_t op, Ball& left, const arb_srcptr right) {
     switch (op) {
       case kAdd: arb_add(left.get(), left.get(), right, prec); return left.IsFinite();
@@ -306,45 +326,51 @@ std::optional<Ball> EvaluateInBalls(const PostfixProgram& program, const BallVar
   for (const PostfixProgram::Instr& in : code) {
     switch (in.op) {
       case kConst:
-        stack.emplace_back();
-        SetConstant(stack.back().get(), in.value, prec);
+        SetConstant(pool[n++].get(), in.value, prec);
         continue;
       case kVar:
-        stack.push_back(vars[in.arg]);
+        arb_set(pool[n++].get(), vars[in.arg].get());
         continue;
       case kNeg:
-        arb_neg(stack.back().get(), stack.back().get());
+        if (n == 0) return std::nullopt;
+        arb_neg(pool[n - 1].get(), pool[n - 1].get());
         continue;
-      case kAdd: case kSub: case kMul: case kDiv: case kPow: {
-        if (stack.size() < 2) return std::nullopt;
-        Ball right = std::move(stack.back());
-        stack.pop_back();
-        if (!binary(in.op, stack.back(), right.get())) return std::nullopt;
+      case kAdd: case kSub: case kMul: case kDiv: case kPow:
+        if (n < 2) return std::nullopt;
+        --n;
+        if (!binary(in.op, pool[n - 1], pool[n].get())) return std::nullopt;
+        continue;
+      case kFunc: {
+        if (n == 0) return std::nullopt;
+        Ball& top = pool[n - 1];
+        const Function f = Function(in.arg);
+        if (f == Function::SIN || f == Function::COS) {
+          trig.Of(top.get(), prec);
+          arb_set(top.get(), f == Function::SIN ? trig.sin.get() : trig.cos.get());
+          if (!top.IsFinite()) return std::nullopt;
+          continue;
+        }
+        arb_set(operand.get(), top.get());
+        if (!ApplyInBalls(f, top.get(), operand.get(), prec)) return std::nullopt;
         continue;
       }
-      case kFunc:
-        if (stack.empty()) return std::nullopt;
-        arb_set(operand.get(), stack.back().get());
-        if (!ApplyInBalls(Function(in.arg), stack.back().get(), operand.get(), prec))
-          return std::nullopt;
-        continue;
       case kAddC: case kSubC: case kMulC: case kDivC: case kPowC:
         SetConstant(operand.get(), in.value, prec);
-        if (stack.empty() || !binary(uint8_t(kAdd + (in.op - kAddC)), stack.back(), operand.get()))
+        if (n == 0 || !binary(uint8_t(kAdd + (in.op - kAddC)), pool[n - 1], operand.get()))
           return std::nullopt;
         continue;
       case kPowIntC:
         arb_set_si(operand.get(), int32_t(in.arg));
-        if (stack.empty() || !PowerInBalls(stack.back().get(), stack.back().get(), operand.get(), prec))
+        if (n == 0 || !PowerInBalls(pool[n - 1].get(), pool[n - 1].get(), operand.get(), prec))
           return std::nullopt;
         continue;
       case kAddV: case kSubV: case kMulV: case kDivV: case kPowV:
-        if (stack.empty() || !binary(uint8_t(kAdd + (in.op - kAddV)), stack.back(), vars[in.arg].get()))
+        if (n == 0 || !binary(uint8_t(kAdd + (in.op - kAddV)), pool[n - 1], vars[in.arg].get()))
           return std::nullopt;
         continue;
       case kEnd:
-        if (stack.empty() || !stack.back().IsFinite()) return std::nullopt;
-        return std::move(stack.back());
+        if (n == 0 || !pool[n - 1].IsFinite()) return std::nullopt;
+        return pool[n - 1];
       default:
         return std::nullopt;  // raising tokens
     }

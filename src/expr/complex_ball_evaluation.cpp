@@ -67,6 +67,18 @@ bool Inverse(acb_t out, const acb_t z, slong prec) {
   return Finite(out);
 }
 
+// The sine and cosine of the last operand either was asked of (as in the real evaluation).
+struct ComplexTrigPair {
+  Complex arg, sin, cos;
+  bool known = false;
+  void Of(const acb_t z, slong prec) {
+    if (known && acb_equal(arg.c, z)) return;
+    acb_sin_cos(sin.c, cos.c, z, prec);
+    acb_set(arg.c, z);
+    known = true;
+  }
+};
+
 bool Apply(Function f, acb_t out, const acb_t z, slong prec) {
   Complex t;
   switch (f) {
@@ -193,7 +205,9 @@ bool EvaluateHolomorphic(const PostfixProgram& program, const PreciseVarValues& 
   // many thousands.
   thread_local std::vector<Complex> pool;
   thread_local Complex operand;
+  thread_local ComplexTrigPair trig;
   if (pool.size() < code.size() + 1) pool.resize(code.size() + 1);
+  trig.known = false;
   struct Stack {
     std::vector<Complex>& items;
     size_t n = 0;
@@ -237,6 +251,12 @@ bool EvaluateHolomorphic(const PostfixProgram& program, const PreciseVarValues& 
       }
       case kFunc:
         if (stack.empty()) return false;
+        if (Function(in.arg) == Function::SIN || Function(in.arg) == Function::COS) {
+          trig.Of(stack.back().c, prec);
+          acb_set(stack.back().c, Function(in.arg) == Function::SIN ? trig.sin.c : trig.cos.c);
+          if (!Finite(stack.back().c)) return false;
+          continue;
+        }
         acb_set(operand.c, stack.back().c);
         if (!Apply(Function(in.arg), stack.back().c, operand.c, prec)) return false;
         continue;
