@@ -181,6 +181,9 @@ bool ItemPlaneFunctions::IntegrandAt(acb_t out, const acb_t z, slong prec) {
   uint64_t length = rate.Length() + (withOther ? other.Length() : 0) + 4;
   if (curveHasSteps_) length += CurveLength();
   if (!budget_.Spend(kComplexBallWorkPerInstruction * PrecisionFactor(prec) * length)) return false;
+  // On the real line (the rules' nodes) the texts' real balls hold the same values for less.
+  if (!curveHasSteps_ && arb_is_zero(acb_imagref(z)) && RealIntegrandAt(out, acb_realref(z), prec))
+    return true;
   const PreciseVarValues vars = VariablesAt(0, 0);
   const int position = PositionVariable();
   acb_t a, b;
@@ -207,6 +210,31 @@ bool ItemPlaneFunctions::IntegrandAt(acb_t out, const acb_t z, slong prec) {
   acb_clear(a);
   acb_clear(b);
   return ok;
+}
+
+bool ItemPlaneFunctions::RealIntegrandAt(acb_t out, const arb_t x, slong prec) {
+  const bool parametric = item_.FunForm == FormKind::Parametric;
+  const bool withOther = parametric || IsPolar();
+  if (!ballVariables_) ballVariables_ = BallsAt(VariablesAt(0, 0));
+  BallVariables& vars = *ballVariables_;
+  arb_set(vars[size_t(PositionVariable())].get(), x);
+  std::optional<Ball> rate = EvaluateInBalls(pd1z_, vars, prec);
+  if (!rate) return false;
+  arb_sqr(rate->get(), rate->get(), prec);
+  if (withOther) {
+    std::optional<Ball> other = EvaluateInBalls(parametric ? pd1y_ : expressZ_, vars, prec);
+    if (!other) return false;
+    arb_sqr(other->get(), other->get(), prec);
+    arb_add(rate->get(), rate->get(), other->get(), prec);
+  } else {
+    arb_add_ui(rate->get(), rate->get(), 1, prec);
+  }
+  // Where the square may reach 0 the square root's bounds are left to the complex balls,
+  // which refuse it.
+  if (!arb_is_positive(rate->get())) return false;
+  arb_sqrt(acb_realref(out), rate->get(), prec);
+  arb_zero(acb_imagref(out));
+  return acb_is_finite(out) != 0;
 }
 
 bool ItemPlaneFunctions::CurveHolomorphicOn(const acb_t z, slong prec) {

@@ -142,11 +142,11 @@ class Analysis {
     std::vector<Ball> numbers;
   };
   template <typename Numbers>
-  std::optional<Certified> CertifiedAt(double p, const Numbers& numbers) {
+  std::optional<Certified> CertifiedAt(double p, bool second, const Numbers& numbers) {
     int terms = kFirstTerms;
     for (slong prec = kFirstPrecision; prec <= kLastPrecision; prec *= 2) {
       const bool last = prec == kLastPrecision;
-      const std::optional<PositionGeometry> g = GeometryAt(f_, Form(), p, ExpansionSettings{terms, prec});
+      const std::optional<PositionGeometry> g = GeometryAt(f_, Form(), p, ExpansionSettings{terms, prec}, second);
       if (f_.RanOutOfWork()) return std::nullopt;
       if (!g) {
         terms = std::min(2 * terms, kMostTerms);
@@ -194,7 +194,7 @@ class Analysis {
   void Tangents() {
     r_.TangentHeading();
     for (const float p : o_.qieX) {
-      const auto c = CertifiedAt(p, [this](const PositionGeometry& g, slong, bool, bool&) {
+      const auto c = CertifiedAt(p, false, [this](const PositionGeometry& g, slong, bool, bool&) {
         std::vector<Ball> n;
         PointNumbers(g, n);
         if (!g.vertical) n.push_back(g.slope);
@@ -223,7 +223,7 @@ class Analysis {
     r_.NormalHeading();
     for (const float p : o_.nmlX) {
       bool verticalNormal = false;
-      const auto c = CertifiedAt(p, [&](const PositionGeometry& g, slong prec, bool last, bool& more) {
+      const auto c = CertifiedAt(p, false, [&](const PositionGeometry& g, slong prec, bool last, bool& more) {
         std::vector<Ball> n;
         PointNumbers(g, n);
         verticalNormal = false;
@@ -272,7 +272,7 @@ class Analysis {
   void Curvature() {
     r_.CurvatureHeading();
     for (const float p : o_.curvX) {
-      const auto c = CertifiedAt(p, [&](const PositionGeometry& g, slong prec, bool last, bool& more) {
+      const auto c = CertifiedAt(p, true, [&](const PositionGeometry& g, slong prec, bool last, bool& more) {
         using Numbers = std::optional<std::vector<Ball>>;
         if (g.vertical) return Numbers();
         if (!g.hasSecond) {
