@@ -1,11 +1,13 @@
 // Locale-free number formatting and reading on std::to_chars / std::from_chars.
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace curvanta {
 
@@ -90,15 +92,27 @@ std::string FormatSingle(float value) { return General(double(value), 7); }
 
 std::string FormatSevenDigits(double value) { return General(value, 7); }
 
-bool SevenDigitsFixed(double lo, double hi) {
-  if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
-  // Rounding is monotone: where both ends round alike, so does every number between.
-  const Decomposed a = Decompose(lo, 7), b = Decompose(hi, 7);
-  return a.negative == b.negative && a.digits == b.digits && a.exponent == b.exponent;
+namespace {
+
+// The seven digits both ends round to, where they round alike (rounding is monotone: so does
+// every number between them).
+std::optional<Decomposed> SevenDigitsOf(double lo, double hi) {
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return std::nullopt;
+  // Numbers that round alike lie within a unit of their seventh digit, at most a millionth
+  // of the larger: ends further apart are not written out.
+  if (std::fabs(hi - lo) > 2e-6 * std::max(std::fabs(lo), std::fabs(hi))) return std::nullopt;
+  Decomposed a = Decompose(lo, 7);
+  const Decomposed b = Decompose(hi, 7);
+  if (a.negative != b.negative || a.digits != b.digits || a.exponent != b.exponent) return std::nullopt;
+  return a;
 }
 
+}  // namespace
+
+bool SevenDigitsFixed(double lo, double hi) { return SevenDigitsOf(lo, hi).has_value(); }
+
 std::string FormatSevenDigitsWithin(double value, double lo, double hi) {
-  if (SevenDigitsFixed(lo, hi)) return GeneralOf(Decompose(lo, 7), 7);
+  if (const std::optional<Decomposed> d = SevenDigitsOf(lo, hi)) return GeneralOf(*d, 7);
   if (lo <= 0 && hi >= 0) return "0";
   return General(value, 7);
 }

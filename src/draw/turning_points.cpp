@@ -27,6 +27,12 @@ struct Bracket {
   double lo, hi;
 };
 
+SignsBeside Same(int sign) {
+  SignsBeside s;
+  s.below = s.above = sign;
+  return s;
+}
+
 bool Settled(const Ball& b) { return b.IsExactZero() || SevenDigitsFixed(b.Lower(), b.Upper()); }
 
 class TurnFinder {
@@ -39,7 +45,7 @@ class TurnFinder {
     std::vector<double> xs = samples;
     if (!std::is_sorted(xs.begin(), xs.end())) std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-    known_.assign(xs.size(), std::nullopt);
+    known_.assign(xs.size(), 0);
     if (!xs.empty()) top_ = xs.back();
     if (!xs.empty()) SignsOver(xs, 0, xs.size() - 1);
     if (f_.RanOutOfWork()) return;
@@ -47,7 +53,7 @@ class TurnFinder {
     double lastX = 0;
     for (size_t j = 0; j < xs.size(); ++j) {
       const double x = xs[j];
-      const SignsBeside s = known_[j] ? *known_[j] : signs_.AtSample(x);
+      const SignsBeside s = known_[j] != 0 ? Same(known_[j]) : signs_.AtSample(x);
       if (f_.RanOutOfWork()) return;
       if (s.broken) {
         lastSign = 0;
@@ -72,6 +78,11 @@ class TurnFinder {
         lastSign = leaving;
         lastX = x;
       }
+      // The rest of a stretch whose bounds fixed one sign holds no change.
+      if (known_[j] != 0) {
+        while (j + 1 < xs.size() && known_[j + 1] == known_[j]) ++j;
+        lastX = xs[j];
+      }
     }
   }
 
@@ -86,9 +97,7 @@ class TurnFinder {
       const std::optional<Ball> bounds = f_.EvaluateBall(fn_, Over(xs[i], xs[j]), kFirstPrecision);
       const int sign = bounds ? bounds->Sign() : 0;
       if (sign != 0) {
-        SignsBeside same;
-        same.below = same.above = sign;
-        for (size_t k = i; k <= j; ++k) known_[k] = same;
+        std::fill(known_.begin() + std::ptrdiff_t(i), known_.begin() + std::ptrdiff_t(j) + 1, int8_t(sign));
         return;
       }
     }
@@ -353,8 +362,8 @@ class TurnFinder {
   PlaneAnalysisFunctions& f_;
   PlaneFn fn_;
   DerivativeSigns signs_;
-  // The samples' signs where a stretch's bounds fixed them.
-  std::vector<std::optional<SignsBeside>> known_;
+  // The samples' signs where a stretch's bounds fixed them, 0 where none did.
+  std::vector<int8_t> known_;
   double top_ = 0;  // the top of the sampled range
 };
 
