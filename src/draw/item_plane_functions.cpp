@@ -290,18 +290,20 @@ bool ItemPlaneFunctions::SpeedBounded(const Ball& at, slong prec) {
   return true;
 }
 
-bool ItemPlaneFunctions::HolomorphicAbout(double position) {
-  if (!budget_.Spend(kComplexBallWorkPerInstruction * CurveLength())) return false;
-  // A disc a few units of the position's last place wide (and not narrower than 2^-1000).
-  acb_t z;
-  acb_init(z);
-  acb_set_d(z, position);
-  const double radius = std::max(std::fabs(position) * 0x1p-48, 0x1p-1000);
-  mag_set_d(arb_radref(acb_realref(z)), radius);
-  mag_set_d(arb_radref(acb_imagref(z)), radius);
-  const bool holomorphic = CurveHolomorphicOn(z, kFirstPrecision);
-  acb_clear(z);
-  return holomorphic;
+std::optional<Ball> ItemPlaneFunctions::AnalyticValue(PlaneFn fn, double position, slong prec) {
+  const PostfixProgram& program = ProgramOf(fn);
+  if (!budget_.Spend(kBallWorkPerInstruction * PrecisionFactor(prec) *
+                     std::max<uint64_t>(program.Length(), 1)))
+    return std::nullopt;
+  if (!ballVariables_) ballVariables_ = BallsAt(VariablesAt(0, 0));
+  BallVariables& vars = *ballVariables_;
+  arb_set_d(vars[size_t(PositionVariable())].get(), position);
+  return EvaluateAnalytic(program, vars, PositionVariable(), prec);
+}
+
+bool ItemPlaneFunctions::AnalyticAbout(double position) {
+  return AnalyticValue(PlaneFn::ExpressZ, position, kFirstPrecision) &&
+         (item_.FunForm != FormKind::Parametric || AnalyticValue(PlaneFn::ExpressY, position, kFirstPrecision));
 }
 
 bool ItemPlaneFunctions::JumpsAt(double p) {

@@ -42,7 +42,8 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& position, slong prec) override;
   std::optional<OneSidedSeries> Expand(PlaneFn fn, double position, int side,
                                        const ExpansionSettings& settings) override;
-  bool HolomorphicAbout(double position) override;
+  std::optional<Ball> AnalyticValue(PlaneFn fn, double position, slong prec) override;
+  bool AnalyticAbout(double position) override;
   std::optional<double> ArcLength(double from, double to) override;
   // The curve as the length measures it (its speed, bounds, points and expansions).
   LengthCurve CurveToMeasure();

@@ -54,9 +54,15 @@ class PlaneAnalysisFunctions {
                                                const ExpansionSettings& /*settings*/) {
     return std::nullopt;
   }
-  // Whether the curve's texts are holomorphic on a disc about a position (then its two sides'
-  // expansions there are one Taylor series); by default, never known.
-  virtual bool HolomorphicAbout(double /*position*/) { return false; }
+  // The text's ball at `position` (as EvaluateBall gives it), where every operation of the
+  // text is analytic about the position (EvaluateAnalytic): its two sides' expansions there
+  // are then one Taylor series, and its derivatives' texts hold its derivatives. Nothing
+  // otherwise; by default, never.
+  virtual std::optional<Ball> AnalyticValue(PlaneFn /*fn*/, double /*position*/, slong /*prec*/) {
+    return std::nullopt;
+  }
+  // Whether the curve's texts are analytic about a position (AnalyticValue).
+  virtual bool AnalyticAbout(double /*position*/) { return false; }
   // The arc length between two positions, right to the seven digits the report prints;
   // nothing when any integrand value failed or the length cannot be established (infinite,
   // or beyond what the integration resolves).

@@ -90,18 +90,17 @@ std::optional<PositionGeometry> OnSide(PlaneAnalysisFunctions& f, CurveForm form
   return g;
 }
 
-// An explicit curve at a point where its text is holomorphic: there the derivatives' texts,
-// formed by the rules of differentiation, hold the derivatives themselves. Nothing where one
-// of them has no ball at p (a text such as 0^0 that only the rules wrote).
-std::optional<PositionGeometry> FromDerivatives(PlaneAnalysisFunctions& f, double p, slong prec,
-                                                bool second) {
+// An explicit curve at a point where its text is analytic, with value y: there the derivatives'
+// texts, formed by the rules of differentiation, hold the derivatives themselves. Nothing
+// where one of them has no ball at p (a text such as 0^0 that only the rules wrote).
+std::optional<PositionGeometry> FromDerivatives(PlaneAnalysisFunctions& f, double p, Ball y,
+                                                slong prec, bool second) {
   const Ball at(p);
-  std::optional<Ball> y = f.EvaluateBall(PlaneFn::ExpressZ, at, prec);
-  std::optional<Ball> slope = y ? f.EvaluateBall(PlaneFn::D1z, at, prec) : std::nullopt;
+  std::optional<Ball> slope = f.EvaluateBall(PlaneFn::D1z, at, prec);
   if (!slope) return std::nullopt;
   PositionGeometry g;
   g.x = at;
-  g.y = std::move(*y);
+  g.y = std::move(y);
   g.slope = std::move(*slope);
   if (second) {
     std::optional<Ball> d2 = f.EvaluateBall(PlaneFn::D2z, at, prec);
@@ -116,12 +115,16 @@ std::optional<PositionGeometry> FromDerivatives(PlaneAnalysisFunctions& f, doubl
 
 std::optional<PositionGeometry> GeometryAt(PlaneAnalysisFunctions& f, CurveForm form, double p,
                                            const ExpansionSettings& settings, bool second) {
-  // Where the texts are holomorphic about p both sides are one Taylor series: one will do.
-  if (f.HolomorphicAbout(p)) {
-    if (form == CurveForm::Explicit) {
-      std::optional<PositionGeometry> g = FromDerivatives(f, p, settings.prec, second);
+  // Where the texts are analytic about p both sides are one Taylor series: one will do.
+  if (form == CurveForm::Explicit) {
+    std::optional<Ball> y = f.AnalyticValue(PlaneFn::ExpressZ, p, settings.prec);
+    if (f.RanOutOfWork()) return std::nullopt;
+    if (y) {
+      std::optional<PositionGeometry> g = FromDerivatives(f, p, std::move(*y), settings.prec, second);
       if (g || f.RanOutOfWork()) return g;
+      return OnSide(f, form, p, 1, settings);
     }
+  } else if (f.AnalyticAbout(p)) {
     return OnSide(f, form, p, 1, settings);
   }
   std::optional<PositionGeometry> below = OnSide(f, form, p, -1, settings);

@@ -31,7 +31,7 @@ struct PositionGeometry {
 // The geometry at position p from both sides (one where the curve is defined on one side only):
 // nothing where the sides do not meet in one point (a pole, a jump), their slopes differ (a
 // corner), the direction vanishes on a parametric or polar curve, or the expansions cannot be
-// had at these settings. Where the texts are holomorphic about p, an explicit curve's point,
+// had at these settings. Where the texts are analytic about p, an explicit curve's point,
 // slope and (where `second` asks for it) second derivative are its text's and its
 // derivatives' balls at p, at the settings' precision; the second derivative is otherwise
 // not looked for there.

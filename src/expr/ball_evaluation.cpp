@@ -83,6 +83,27 @@ struct TrigPair {
   }
 };
 
+// Whether every point of the ball lies strictly between two neighbouring whole numbers
+// (where int is constant).
+bool BetweenWholeNumbers(const arb_srcptr x) {
+  if (!arb_is_finite(x)) return false;
+  arf_t lo, hi, floorLo, floorHi;
+  arf_init(lo);
+  arf_init(hi);
+  arf_init(floorLo);
+  arf_init(floorHi);
+  arb_get_lbound_arf(lo, x, ARF_PREC_EXACT);
+  arb_get_ubound_arf(hi, x, ARF_PREC_EXACT);
+  arf_floor(floorLo, lo);
+  arf_floor(floorHi, hi);
+  const bool between = arf_equal(floorLo, floorHi) && !arf_equal(floorLo, lo);
+  arf_clear(lo);
+  arf_clear(hi);
+  arf_clear(floorLo);
+  arf_clear(floorHi);
+  return between;
+}
+
 }  // namespace
 
 void SetConstant(arb_t out, double value, slong prec) {
@@ -145,7 +166,8 @@ bool QuotientInBalls(arb_t out, const arb_srcptr a, const arb_srcptr b, slong pr
   return Finite(out);
 }
 
-bool PowerInBalls(arb_t out, const arb_srcptr base, const arb_srcptr exponent, slong prec) {
+bool PowerInBalls(arb_t out, const arb_srcptr base, const arb_srcptr exponent, slong prec,
+                  bool analytic) {
   if (arb_is_exact(exponent) && arb_is_int(exponent)) {
     fmpz_t n;
     fmpz_init(n);
@@ -166,7 +188,7 @@ bool PowerInBalls(arb_t out, const arb_srcptr base, const arb_srcptr exponent, s
     return Finite(out);
   }
   // A base reaching 0 (never below) with an exponent above 0: from 0 to the top's power.
-  if (arb_is_nonnegative(base) && arb_is_positive(exponent)) {
+  if (!analytic && arb_is_nonnegative(base) && arb_is_positive(exponent)) {
     if (arb_is_zero(base)) {
       arb_zero(out);
       return true;
@@ -188,7 +210,7 @@ bool PowerInBalls(arb_t out, const arb_srcptr base, const arb_srcptr exponent, s
   return false;
 }
 
-bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec) {
+bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec, bool analytic) {
   Scratch t;
   switch (f) {
     case Function::SIN: arb_sin(out, x, prec); break;
@@ -219,6 +241,7 @@ bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec) {
     case Function::EXP: arb_exp(out, x, prec); break;
     case Function::ABS:
       if (arb_contains_zero(x)) {
+        if (analytic) return false;
         // [0, the larger end]: a ball from 0 that reaches no number below it.
         arf_t top;
         arf_init(top);
@@ -232,26 +255,31 @@ bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec) {
       arb_abs(out, x);
       break;
     case Function::ATN: arb_atan(out, x, prec); break;
-    case Function::INT: arb_floor(out, x, prec); break;
+    case Function::INT:
+      if (analytic && !BetweenWholeNumbers(x)) return false;
+      arb_floor(out, x, prec);
+      break;
     case Function::RND: return false;
     case Function::SQR:
-      if (!arb_is_nonnegative(x)) return false;
+      if (analytic ? !arb_is_positive(x) : !arb_is_nonnegative(x)) return false;
       arb_sqrt(out, x, prec);
       break;
     case Function::ASIN:
-      if (!WithinUnit(x)) return false;
+      if (analytic ? !InsideUnit(x) : !WithinUnit(x)) return false;
       arb_asin(out, x, prec);
       break;
     case Function::ACOS:
-      if (!WithinUnit(x)) return false;
+      if (analytic ? !InsideUnit(x) : !WithinUnit(x)) return false;
       arb_acos(out, x, prec);
       break;
     case Function::ASEC:  // acos(1/x), |x| >= 1
-      if (!AtLeastUnit(x) || !Reciprocal(t.b, x, prec)) return false;
+      if (analytic ? !OutsideUnit(x) : !AtLeastUnit(x)) return false;
+      if (!Reciprocal(t.b, x, prec)) return false;
       arb_acos(out, t.b, prec);
       break;
     case Function::ACSEC:  // asin(1/x), |x| >= 1
-      if (!AtLeastUnit(x) || !Reciprocal(t.b, x, prec)) return false;
+      if (analytic ? !OutsideUnit(x) : !AtLeastUnit(x)) return false;
+      if (!Reciprocal(t.b, x, prec)) return false;
       arb_asin(out, t.b, prec);
       break;
     case Function::ACTAN:  // pi/2 - atan x
@@ -276,7 +304,7 @@ bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec) {
     case Function::ACOSH: {
       Scratch below;
       arb_sub_ui(below.b, x, 1, prec);
-      if (!arb_is_nonnegative(below.b)) return false;
+      if (analytic ? !arb_is_positive(below.b) : !arb_is_nonnegative(below.b)) return false;
       arb_acosh(out, x, prec);
       break;
     }
@@ -285,7 +313,8 @@ bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec) {
       arb_atanh(out, x, prec);
       break;
     case Function::ASECH: {  // acosh(1/x), 0 < x <= 1
-      if (!arb_is_positive(x) || !WithinUnit(x) || !Reciprocal(t.b, x, prec)) return false;
+      if (!arb_is_positive(x) || (analytic ? !InsideUnit(x) : !WithinUnit(x))) return false;
+      if (!Reciprocal(t.b, x, prec)) return false;
       arb_acosh(out, t.b, prec);
       break;
     }
@@ -301,34 +330,48 @@ bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec) {
   return Finite(out);
 }
 
-std::optional<Ball> EvaluateInBalls(const PostfixProgram& program, const BallVariables& vars,
-                                    slong prec) {
+namespace {
+
+// The evaluation of both: `position` is the variable analyticity is asked about, -1 for none.
+std::optional<Ball> Evaluate(const PostfixProgram& program, const BallVariables& vars, int position,
+                             slong prec) {
   const std::vector<PostfixProgram::Instr>& code = program.BallCode();
   if (code.empty()) return std::nullopt;
+  const bool analytic = position >= 0;
   // The stack's balls are kept for the next evaluation on this thread: the analysis makes
   // thousands.
   thread_local std::vector<Ball> pool;
+  // Whether each of the stack's values varies with `position`.
+  thread_local std::vector<uint8_t> varies;
   thread_local Ball operand;
   thread_local TrigPair trig;
   if (pool.size() < code.size() + 1) pool.resize(code.size() + 1);
+  if (varies.size() < code.size() + 1) varies.resize(code.size() + 1);
   trig.Forget();
   size_t n = 0;  // the stack's height
-  auto binary = [prec](uint8_t op, Ball& left, const arb_srcptr right) {
+  // A whole exponent takes any base; one that varies does not stay whole about the point.
+  auto power = [prec, analytic](Ball& base, const arb_srcptr exponent, bool exponentVaries) {
+    if (analytic && exponentVaries && !arb_is_positive(base.get())) return false;
+    return PowerInBalls(base.get(), base.get(), exponent, prec, analytic);
+  };
+  auto binary = [prec, &power](uint8_t op, Ball& left, const arb_srcptr right, bool rightVaries) {
     switch (op) {
       case kAdd: arb_add(left.get(), left.get(), right, prec); return left.IsFinite();
       case kSub: arb_sub(left.get(), left.get(), right, prec); return left.IsFinite();
       case kMul: arb_mul(left.get(), left.get(), right, prec); return left.IsFinite();
       case kDiv: return QuotientInBalls(left.get(), left.get(), right, prec);
-      case kPow: return PowerInBalls(left.get(), left.get(), right, prec);
+      case kPow: return power(left, right, rightVaries);
     }
     return false;
   };
   for (const PostfixProgram::Instr& in : code) {
     switch (in.op) {
       case kConst:
+        varies[n] = false;
         SetConstant(pool[n++].get(), in.value, prec);
         continue;
       case kVar:
+        varies[n] = int(in.arg) == position;
         arb_set(pool[n++].get(), vars[in.arg].get());
         continue;
       case kNeg:
@@ -338,7 +381,8 @@ std::optional<Ball> EvaluateInBalls(const PostfixProgram& program, const BallVar
       case kAdd: case kSub: case kMul: case kDiv: case kPow:
         if (n < 2) return std::nullopt;
         --n;
-        if (!binary(in.op, pool[n - 1], pool[n].get())) return std::nullopt;
+        if (!binary(in.op, pool[n - 1], pool[n].get(), varies[n])) return std::nullopt;
+        varies[n - 1] = varies[n - 1] || varies[n];
         continue;
       case kFunc: {
         if (n == 0) return std::nullopt;
@@ -351,23 +395,26 @@ std::optional<Ball> EvaluateInBalls(const PostfixProgram& program, const BallVar
           continue;
         }
         arb_set(operand.get(), top.get());
-        if (!ApplyInBalls(f, top.get(), operand.get(), prec)) return std::nullopt;
+        if (!ApplyInBalls(f, top.get(), operand.get(), prec, analytic)) return std::nullopt;
         continue;
       }
       case kAddC: case kSubC: case kMulC: case kDivC: case kPowC:
         SetConstant(operand.get(), in.value, prec);
-        if (n == 0 || !binary(uint8_t(kAdd + (in.op - kAddC)), pool[n - 1], operand.get()))
+        if (n == 0 || !binary(uint8_t(kAdd + (in.op - kAddC)), pool[n - 1], operand.get(), false))
           return std::nullopt;
         continue;
       case kPowIntC:
         arb_set_si(operand.get(), int32_t(in.arg));
-        if (n == 0 || !PowerInBalls(pool[n - 1].get(), pool[n - 1].get(), operand.get(), prec))
-          return std::nullopt;
+        if (n == 0 || !power(pool[n - 1], operand.get(), false)) return std::nullopt;
         continue;
-      case kAddV: case kSubV: case kMulV: case kDivV: case kPowV:
-        if (n == 0 || !binary(uint8_t(kAdd + (in.op - kAddV)), pool[n - 1], vars[in.arg].get()))
+      case kAddV: case kSubV: case kMulV: case kDivV: case kPowV: {
+        if (n == 0) return std::nullopt;
+        const bool operandVaries = int(in.arg) == position;
+        if (!binary(uint8_t(kAdd + (in.op - kAddV)), pool[n - 1], vars[in.arg].get(), operandVaries))
           return std::nullopt;
+        varies[n - 1] = varies[n - 1] || operandVaries;
         continue;
+      }
       case kEnd:
         if (n == 0 || !pool[n - 1].IsFinite()) return std::nullopt;
         return pool[n - 1];
@@ -376,6 +423,18 @@ std::optional<Ball> EvaluateInBalls(const PostfixProgram& program, const BallVar
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Ball> EvaluateInBalls(const PostfixProgram& program, const BallVariables& vars,
+                                    slong prec) {
+  return Evaluate(program, vars, -1, prec);
+}
+
+std::optional<Ball> EvaluateAnalytic(const PostfixProgram& program, const BallVariables& vars,
+                                     int position, slong prec) {
+  return Evaluate(program, vars, position, prec);
 }
 
 }  // namespace curvanta

@@ -28,13 +28,22 @@ void SetConstant(arb_t out, double value, slong prec);
 // narrow enough to decide.
 std::optional<Ball> EvaluateInBalls(const PostfixProgram& program, const BallVariables& vars,
                                     slong prec);
+// The same, and nothing where an operation is not analytic somewhere on its operand's ball
+// (abs at 0, int at a whole number, sqr at 0, asin at ±1, a fractional power of a base reaching
+// 0, a power of a base below 0 whose exponent varies with the variable `position`): a value had
+// so shows the text analytic about every point of `position`'s ball, its two sides there one
+// Taylor series.
+std::optional<Ball> EvaluateAnalytic(const PostfixProgram& program, const BallVariables& vars,
+                                     int position, slong prec);
 
 // One of the 30 functions (radians) of a ball, as the language defines it; false where it is
-// undefined or unbounded somewhere on the ball.
-bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec);
+// undefined or unbounded somewhere on the ball, or, where `analytic` is set, not analytic.
+bool ApplyInBalls(Function f, arb_t out, const arb_srcptr x, slong prec, bool analytic = false);
 // base ^ exponent as the language defines it: a whole exponent takes any base (not 0 when
-// negative); any other needs a base above 0, or at least 0 with an exponent above 0.
-bool PowerInBalls(arb_t out, const arb_srcptr base, const arb_srcptr exponent, slong prec);
+// negative); any other needs a base above 0, or at least 0 with an exponent above 0 (above 0
+// alone where `analytic` is set).
+bool PowerInBalls(arb_t out, const arb_srcptr base, const arb_srcptr exponent, slong prec,
+                  bool analytic = false);
 // a / b: false where b holds 0.
 bool QuotientInBalls(arb_t out, const arb_srcptr a, const arb_srcptr b, slong prec);
 

@@ -187,6 +187,37 @@ TEST(BallValues, AWideBallHoldsEveryValueOverIt) {
   EXPECT_TRUE(EvaluateInBalls(Program("sqr(x)"), vars, 64));
 }
 
+// Analytic about a point: the text's value where every operation is analytic about it, and
+// nothing where one is not (a corner, a step, a branch point, a power whose exponent leaves
+// the whole numbers beside the point).
+TEST(BallValues, AnalyticAboutAPointOrNot) {
+  struct Row {
+    const char* text;
+    double x;
+    bool analytic;
+  };
+  const Row rows[] = {
+      {"abs(x)", 0, false},         {"abs(x)", -0.5, true},      {"abs(x-1)", 1, false},
+      {"int(x)", 2, false},         {"int(x)", 2.5, true},       {"int(x)", -3, false},
+      {"sqr(x)", 0, false},         {"sqr(x)", 1e-300, true},    {"x^0.5", 0, false},
+      {"x^(1/3)", 0, false},        {"x^2", 0, true},            {"x^-1", 0, false},
+      {"asin(x)", 1, false},        {"asin(x)", 0.5, true},      {"acos(x)", -1, false},
+      {"asec(x)", 1, false},        {"asec(x)", 2, true},        {"acsec(x)", -1, false},
+      {"acosh(x)", 1, false},       {"acosh(x)", 2, true},       {"asech(x)", 1, false},
+      {"asech(x)", 0.5, true},      {"(-2)^x", 3, false},        {"2^x", 3, true},
+      {"x^x", 2, true},             {"(x-3)^x", 3, false},       {"(0-x)^(x-1)", 3, false},
+      {"(0-x)^2", 3, true},         {"sin(x)/x", 0, false},      {"x*sin(x)+x^2/10", 0, true},
+  };
+  for (const Row& row : rows) {
+    PreciseVarValues vars;
+    vars.X = row.x;
+    const std::optional<Ball> b = EvaluateAnalytic(Program(row.text), BallsAt(vars), VariableIndex('X'), 64);
+    EXPECT_EQ(b.has_value(), row.analytic) << row.text << " at " << row.x;
+    // Where it is analytic, it is the text's value there.
+    if (b) EXPECT_TRUE(b->Overlaps(*ValueAt(row.text, row.x, 64))) << row.text;
+  }
+}
+
 TEST(OneSidedExpansion, HolesGiveTheirLimitsAndDerivatives) {
   // (x^3-1)/(x-1) = x^2+x+1: at 1, value 3, slope 3, second coefficient 1.
   for (const int side : {-1, 1}) {
