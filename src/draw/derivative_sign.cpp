@@ -62,7 +62,11 @@ SignsBeside DerivativeSigns::AtPoint(double p) {
     const std::optional<Ball> b = f_.EvaluateBall(fn_, Ball(p), prec);
     if (f_.RanOutOfWork()) return SignsBeside{};
     if (!b) continue;
-    if (b->Sign() != 0) return Same(b->Sign());
+    if (b->Sign() != 0) {
+      SignsBeside s = Same(b->Sign());
+      s.value = b->Mid();
+      return s;
+    }
     if (b->IsExactZero()) break;
   }
   SignsBeside s = FromExpansions(p);

@@ -3,6 +3,8 @@
 // side (a hole, a pole, a zero of the derivative itself at the position).
 #pragma once
 
+#include <cmath>
+
 #include "draw/plane_analysis.h"
 
 namespace curvanta {
@@ -13,6 +15,9 @@ struct SignsBeside {
   bool broken = false;
   // The derivative is exactly 0 at the position itself.
   bool zeroHere = false;
+  // The derivative's value there (its ball's middle), where a ball decided the signs; NaN
+  // where expansions did. It places the next point a bracket is split at, and decides nothing.
+  double value = std::nan("");
 };
 
 class DerivativeSigns {

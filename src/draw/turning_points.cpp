@@ -215,11 +215,54 @@ class TurnFinder {
     return std::nullopt;
   }
 
+  // Where the bracket [lo, hi] is split next. Halved (at its simplest number) until the
+  // derivative's values at both ends are known; then at a simple number just below, and next
+  // just above, where the line through those values meets 0 (regula falsi), within the
+  // distance the last two such estimates lay apart: where the derivative is smooth the two
+  // points close the bracket about its zero. A pair of such points that left more than half
+  // the bracket before them is followed by a halving.
+  struct Splitter {
+    double vLo = NAN, vHi = NAN;  // the derivative's values at the ends, where known
+    double lastEstimate = NAN;
+    bool below = true;          // the next guided point's side of the estimate
+    bool halveNext = false;
+    bool guided = false;        // the last split was guided
+    double pairBefore = 0;      // the bracket's width before the pair of guided points
+    double Next(double lo, double hi) {
+      const double halved = SplitPoint(lo, hi);
+      guided = false;
+      if (halveNext || !std::isfinite(vLo) || !std::isfinite(vHi) || !(vLo * vHi < 0)) {
+        halveNext = false;
+        return halved;
+      }
+      const double estimate = lo + (hi - lo) * (vLo / (vLo - vHi));
+      if (!(estimate > lo && estimate < hi)) return halved;
+      double reach = std::isfinite(lastEstimate) ? std::fabs(estimate - lastEstimate) : (hi - lo) / 16;
+      reach = std::min(std::max(reach, std::fabs(estimate) * 0x1p-50), (hi - lo) / 4);
+      lastEstimate = estimate;
+      const double m = below ? SimplestBetween(std::max(lo, estimate - reach), estimate)
+                             : SimplestBetween(estimate, std::min(hi, estimate + reach));
+      if (!(m > lo && m < hi)) return halved;
+      if (below) pairBefore = hi - lo;
+      guided = true;
+      return m;
+    }
+    // The split at m kept [lo, hi]; `value` is the derivative's value at m, and `atLo` tells
+    // whether m became the low end.
+    void Took(double lo, double hi, bool atLo, double value) {
+      (atLo ? vLo : vHi) = value;
+      if (!guided) return;
+      if (!below) halveNext = hi - lo > pairBefore / 2;
+      below = !below;
+    }
+  };
+
   // The turn in the bracket [lo, hi] whose ends have the opposite signs sLo and sHi.
   std::optional<TurningPoint> Examine(double lo, int sLo, double hi, int sHi) {
     TurningPoint turn;
     turn.before = sLo;
     turn.after = sHi;
+    Splitter splitter;
     for (int step = 0; step < kMostSteps; ++step) {
       if (SevenDigitsFixed(lo, hi)) {
         const std::optional<Ball> y = SettledOver(lo, hi);
@@ -230,7 +273,7 @@ class TurnFinder {
           return turn;
         }
       }
-      const double m = SplitPoint(lo, hi);
+      const double m = splitter.Next(lo, hi);
       if (!(m > lo && m < hi)) break;  // neighbouring doubles
       const SignsBeside s = signs_.AtPoint(m);
       if (f_.RanOutOfWork()) return std::nullopt;
@@ -241,8 +284,10 @@ class TurnFinder {
       }
       if (s.below == sLo && s.above == sLo) {
         lo = m;
+        splitter.Took(lo, hi, true, s.value);
       } else if (s.below == sHi && s.above == sHi) {
         hi = m;
+        splitter.Took(lo, hi, false, s.value);
       } else {
         break;  // no sign decided at m, or changes on both sides of it
       }
