@@ -215,28 +215,31 @@ class TurnFinder {
     return std::nullopt;
   }
 
-  // Where the bracket [lo, hi] is split next. Halved (at its simplest number) until the
-  // derivative's values at both ends are known; then at a simple number just below, and next
-  // just above, where the line through those values meets 0 (regula falsi), within the
+  // Where the bracket [lo, hi] is split next: halved (at its simplest number) until the
+  // derivative's values at two points are known; then at a simple number just below, and next
+  // just above, where the line through the last two values meets 0 (the secant), within the
   // distance the last two such estimates lay apart: where the derivative is smooth the two
   // points close the bracket about its zero. A pair of such points that left more than half
   // the bracket before them is followed by a halving.
   struct Splitter {
-    double vLo = NAN, vHi = NAN;  // the derivative's values at the ends, where known
+    double xa = NAN, va = NAN, xb = NAN, vb = NAN;  // the last two points split at, and values
     double lastEstimate = NAN;
-    bool below = true;          // the next guided point's side of the estimate
+    bool below = true;      // the next guided point's side of the estimate
     bool halveNext = false;
-    bool guided = false;        // the last split was guided
-    double pairBefore = 0;      // the bracket's width before the pair of guided points
+    bool guided = false;    // the last split was guided
+    double pairBefore = 0;  // the bracket's width before the pair of guided points
     double Next(double lo, double hi) {
       const double halved = SplitPoint(lo, hi);
       guided = false;
-      if (halveNext || !std::isfinite(vLo) || !std::isfinite(vHi) || !(vLo * vHi < 0)) {
+      if (halveNext || !std::isfinite(va) || !std::isfinite(vb) || va == vb) {
         halveNext = false;
         return halved;
       }
-      const double estimate = lo + (hi - lo) * (vLo / (vLo - vHi));
-      if (!(estimate > lo && estimate < hi)) return halved;
+      // An estimate a little outside (a zero closer to an end than the values' rounding
+      // shows) is taken at that end.
+      double estimate = xb - vb * ((xb - xa) / (vb - va));
+      if (!(estimate > lo - (hi - lo) && estimate < hi + (hi - lo))) return halved;
+      estimate = std::clamp(estimate, lo, hi);
       double reach = std::isfinite(lastEstimate) ? std::fabs(estimate - lastEstimate) : (hi - lo) / 16;
       reach = std::min(std::max(reach, std::fabs(estimate) * 0x1p-50), (hi - lo) / 4);
       lastEstimate = estimate;
@@ -247,10 +250,13 @@ class TurnFinder {
       guided = true;
       return m;
     }
-    // The split at m kept [lo, hi]; `value` is the derivative's value at m, and `atLo` tells
-    // whether m became the low end.
-    void Took(double lo, double hi, bool atLo, double value) {
-      (atLo ? vLo : vHi) = value;
+    // The split at m, where the derivative's value is `value` (NaN where not known), left the
+    // bracket [lo, hi].
+    void Took(double lo, double hi, double m, double value) {
+      xa = xb;
+      va = vb;
+      xb = m;
+      vb = value;
       if (!guided) return;
       if (!below) halveNext = hi - lo > pairBefore / 2;
       below = !below;
@@ -284,10 +290,10 @@ class TurnFinder {
       }
       if (s.below == sLo && s.above == sLo) {
         lo = m;
-        splitter.Took(lo, hi, true, s.value);
+        splitter.Took(lo, hi, m, s.value);
       } else if (s.below == sHi && s.above == sHi) {
         hi = m;
-        splitter.Took(lo, hi, false, s.value);
+        splitter.Took(lo, hi, m, s.value);
       } else {
         break;  // no sign decided at m, or changes on both sides of it
       }

@@ -22,8 +22,9 @@ struct TurningPoint {
 // second variable at 0) changes sign, in ascending order. The samples' positions bracket the
 // changes: each sample's sign is decided in ball arithmetic (samples where it holds 0 have none
 // and are passed over; samples where the derivative has no value and no expansions break the
-// run). In each bracket the change is isolated by bisection on the signs until its position
-// fixes seven digits and the function's value over it does too; a change exactly at a point
+// run). In each bracket the change is isolated by splits decided on the signs (halvings, and
+// points placed from the derivative's values where they are known) until its position fixes
+// seven digits and the function's value over it does too; a change exactly at a point
 // (a hole or a pole of the derivative, or an exact zero) is found there and the function's value
 // is its own or, at a hole, the one its sides close on. A pole or a jump of the function is
 // no turning point. Once the functions' work runs out, only the points examined whole are given.

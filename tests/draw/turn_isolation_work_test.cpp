@@ -1,0 +1,87 @@
+// How much work isolating a turn takes: where the derivative is smooth about a simple zero,
+// the points a bracket is split at follow the derivative's values and close on the zero in a
+// few evaluations, where halving alone takes one per bit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/globals.h"
+#include "common/number_text.h"
+#include "draw/item_plane_functions.h"
+#include "draw/turning_points.h"
+#include "expr/expression_parser.h"
+#include "graph/graph_item.h"
+#include "support/analysed_function.h"
+
+using namespace curvanta;
+
+namespace {
+
+// The item's texts, counting the derivative's evaluations at single points (the splits).
+struct CountingFunctions : PlaneAnalysisFunctions {
+  explicit CountingFunctions(PlaneAnalysisFunctions& f) : f(f) {}
+  bool PrepareFirst() override { return f.PrepareFirst(); }
+  bool PrepareSecond() override { return f.PrepareSecond(); }
+  bool RanOutOfWork() const override { return f.RanOutOfWork(); }
+  std::optional<double> Evaluate(PlaneFn fn, double p, double second) override {
+    return f.Evaluate(fn, p, second);
+  }
+  std::optional<Ball> EvaluateBall(PlaneFn fn, const Ball& at, slong prec) override {
+    if (at.IsExact() && (fn == PlaneFn::D1z || fn == PlaneFn::D2z) &&
+        !std::binary_search(samples.begin(), samples.end(), at.Mid()))
+      ++points;
+    return f.EvaluateBall(fn, at, prec);
+  }
+  std::optional<OneSidedSeries> Expand(PlaneFn fn, double p, int side,
+                                       const ExpansionSettings& s) override {
+    return f.Expand(fn, p, side, s);
+  }
+  std::optional<Ball> AnalyticValue(PlaneFn fn, double p, slong prec) override {
+    return f.AnalyticValue(fn, p, prec);
+  }
+  bool AnalyticAbout(double p) override { return f.AnalyticAbout(p); }
+  std::optional<double> ArcLength(double from, double to) override { return f.ArcLength(from, to); }
+  PlaneAnalysisFunctions& f;
+  std::vector<double> samples;  // ascending
+  int points = 0;                // evaluations of the derivative at points between the samples
+};
+
+TEST(TurnIsolationWork, SmoothSimpleZerosTakeAFewSplitsEach) {
+  ResetGlobals();
+  struct Row {
+    const char* y;
+    PlaneFn derivative;
+    double zero;  // one of the turns, in closed form
+  };
+  const double kPi = std::acos(-1.0);
+  const Row rows[] = {
+      {"sin(x)", PlaneFn::D1z, kPi / 2},          {"sin(x)", PlaneFn::D2z, kPi},
+      {"exp(x)-3*x", PlaneFn::D1z, std::log(3.0)}, {"x^3-2*x", PlaneFn::D1z, std::sqrt(2.0 / 3)},
+      {"atn(x-0.3)+1", PlaneFn::D2z, 0.3},          {"x*sin(x)+x^2/10", PlaneFn::D2z, NAN},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.y);
+    auto item = TurningPointsFunction(row.y, -10, 10, 10000);
+    ExpressionEngine evaluator;
+    ItemPlaneFunctions texts(*item, evaluator, 0);
+    ASSERT_TRUE(texts.PrepareFirst() && texts.PrepareSecond());
+    CountingFunctions counting(texts);
+    for (int j = 0; j <= 10000; ++j) counting.samples.push_back(-10 + 20.0 * j / 10000);
+    const std::vector<TurningPoint> turns = FindTurningPoints(counting, row.derivative, counting.samples);
+    ASSERT_FALSE(turns.empty());
+    if (!std::isnan(row.zero)) {
+      bool found = false;
+      for (const TurningPoint& t : turns) found = found || t.x.Text() == FormatSevenDigits(row.zero);
+      EXPECT_TRUE(found) << FormatSevenDigits(row.zero);
+    }
+    // Halving alone takes 12 or more splits a turn here (a bracket of 0.002 halved to the
+    // width that fixes seven digits; more where y is 0 at the turn).
+    EXPECT_LE(counting.points, 8 * int(turns.size())) << turns.size() << " turns";
+  }
+}
+
+}  // namespace
