@@ -23,16 +23,16 @@ struct Decomposed {
 Decomposed Decompose(double value, int digits) {
   Decomposed d;
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                           digits - 1);
-  std::string_view s(buf, size_t(res.ptr - buf));
+  // d.ddde±x (d alone where one digit is asked).
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                                 digits - 1);
+  const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(res.ptr), 'e');
   d.negative = std::signbit(value);
-  size_t e = s.find('e');
-  for (size_t i = 0; i < e; ++i)
-    if (IsAsciiDigit(s[i])) d.digits.push_back(s[i]);
-  std::string_view ex = s.substr(e + 1);
-  if (!ex.empty() && ex[0] == '+') ex.remove_prefix(1);
-  std::from_chars(ex.data(), ex.data() + ex.size(), d.exponent);
+  d.digits.assign(buf, 1);
+  if (e - buf > 2) d.digits.append(buf + 2, size_t(e - (buf + 2)));
+  const char* exponent = e + 1;
+  if (exponent < res.ptr && *exponent == '+') ++exponent;
+  std::from_chars(exponent, res.ptr, d.exponent);
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   if (d.digits == "0") d.negative = false;
   return d;
