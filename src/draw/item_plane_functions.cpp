@@ -229,10 +229,8 @@ bool ItemPlaneFunctions::RealIntegrandAt(acb_t out, const arb_t x, slong prec) {
   } else {
     arb_add_ui(rate->get(), rate->get(), 1, prec);
   }
-  // Where the square may reach 0 the square root's bounds are left to the complex balls,
-  // which refuse it.
-  if (!arb_is_positive(rate->get())) return false;
-  arb_sqrt(acb_realref(out), rate->get(), prec);
+  // A sum of squares: its ball may reach below 0, its value does not.
+  arb_sqrtpos(acb_realref(out), rate->get(), prec);
   arb_zero(acb_imagref(out));
   return acb_is_finite(out) != 0;
 }

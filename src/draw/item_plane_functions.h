@@ -67,8 +67,7 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   // certified integrator; false where it is not holomorphic there or the work is spent.
   bool IntegrandAt(acb_t out, const acb_t z, slong prec);
   // The same at real x (a point or an interval of the line) from the texts' real balls; false
-  // where they give none, or the speed's square may reach 0 (the caller then asks the complex
-  // balls).
+  // where they give none (the caller then asks the complex balls).
   bool RealIntegrandAt(acb_t out, const arb_t x, slong prec);
   // Whether the speed has bounds above 0 over a real ball of the position (and, for a curve
   // with steps, the curve too); and balls of the curve's point there.

@@ -35,7 +35,6 @@ std::vector<double> SamplePositions(const GraphItem& item) {
   const SampleSpacing spacing(item.MinV, item.MaxV, item.StepV);
   out.reserve(size_t(item.StepV) + 1);
   for (int32_t j = 0; j <= item.StepV; ++j) out.push_back(spacing.At(j));
-  if (!std::is_sorted(out.begin(), out.end())) std::sort(out.begin(), out.end());
   return out;
 }
 

@@ -52,6 +52,9 @@ TEST(FormatSevenDigitsWithin, SevenDigitsAlways) {
       {1e-9, -1e-9, 3e-9, "0", false},
       {0.0, 0.0, 0.0, "0", true},
       {-0.0, -0.0, 0.0, "0", true},
+      // the widest bounds that round alike: nearly a unit of the seventh digit apart
+      {1.234568, 1.2345675000001, 1.2345684999999, "1.234568", true},
+      {1e7, 9999999.6, 10000004.9, "1E+07", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatSevenDigitsWithin(c.value, c.lo, c.hi), c.text) << c.value;

@@ -133,6 +133,15 @@ TEST_F(ItemAnalysisTest, ParametricCuspGetsNoTangent) {
   EXPECT_EQ(Analyse(*Curve("u^2", "u^3", FormKind::Parametric), o).text, "  切线：\r\n\r\n");
 }
 
+// A corner of the abscissa alone is a corner of the curve: (|u|, u) at 0 turns from slope -1
+// to slope 1, and gets no tangent.
+TEST_F(ItemAnalysisTest, ParametricCornerOfTheAbscissaGetsNoTangent) {
+  PlaneAnalysisOptions o;
+  o.showQie = true;
+  o.qieX = {0};
+  EXPECT_EQ(Analyse(*Curve("abs(u)", "u", FormKind::Parametric), o).text, "  切线：\r\n\r\n");
+}
+
 // The arc length of x^3-3x, sqrt(1+(3x^2-3)^2) integrated by composite Simpson in double
 // precision with panels so small that its error is far below a float's.
 double CubicLength(double from, double to) {

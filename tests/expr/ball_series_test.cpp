@@ -190,6 +190,15 @@ TEST(BallValues, AWideBallHoldsEveryValueOverIt) {
 // Analytic about a point: the text's value where every operation is analytic about it, and
 // nothing where one is not (a corner, a step, a branch point, a power whose exponent leaves
 // the whole numbers beside the point).
+// One operand evaluated again at a higher precision gives the narrower ball.
+TEST(BallValues, AHigherPrecisionNarrowsTheSameOperand) {
+  const std::optional<Ball> wide = ValueAt("sin(x)*cos(x)", 0.7, 64);
+  const std::optional<Ball> narrow = ValueAt("sin(x)*cos(x)", 0.7, 512);
+  ASSERT_TRUE(wide && narrow);
+  EXPECT_LT(mag_get_d(arb_radref(narrow->get())), 1e-100);
+  EXPECT_TRUE(Holds(narrow, std::sin(0.7L) * std::cos(0.7L)));
+}
+
 TEST(BallValues, AnalyticAboutAPointOrNot) {
   struct Row {
     const char* text;
@@ -207,6 +216,7 @@ TEST(BallValues, AnalyticAboutAPointOrNot) {
       {"asech(x)", 0.5, true},      {"(-2)^x", 3, false},        {"2^x", 3, true},
       {"x^x", 2, true},             {"(x-3)^x", 3, false},       {"(0-x)^(x-1)", 3, false},
       {"(0-x)^2", 3, true},         {"sin(x)/x", 0, false},      {"x*sin(x)+x^2/10", 0, true},
+      {"(0-2)^(3-x)", 1, false},    {"(0-2)^(2+sin(x))", 0, false},
   };
   for (const Row& row : rows) {
     PreciseVarValues vars;

@@ -1,6 +1,8 @@
-// How much work isolating a turn takes: where the derivative is smooth about a simple zero,
-// the points a bracket is split at follow the derivative's values and close on the zero in a
-// few evaluations, where halving alone takes one per bit.
+// How much work the analysis takes where the curve is smooth: isolating a turn about a simple
+// zero of the derivative, the points a bracket is split at follow the derivative's values and
+// close on the zero in a few evaluations, where halving alone takes one per bit; a position
+// of an explicit curve whose text is analytic there is read from the derivatives' texts, with
+// no expansions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "common/globals.h"
 #include "common/number_text.h"
 #include "draw/item_plane_functions.h"
+#include "draw/position_geometry.h"
 #include "draw/turning_points.h"
 #include "expr/expression_parser.h"
 #include "graph/graph_item.h"
@@ -38,6 +41,7 @@ struct CountingFunctions : PlaneAnalysisFunctions {
   }
   std::optional<OneSidedSeries> Expand(PlaneFn fn, double p, int side,
                                        const ExpansionSettings& s) override {
+    ++expansions;
     return f.Expand(fn, p, side, s);
   }
   std::optional<Ball> AnalyticValue(PlaneFn fn, double p, slong prec) override {
@@ -48,20 +52,26 @@ struct CountingFunctions : PlaneAnalysisFunctions {
   PlaneAnalysisFunctions& f;
   std::vector<double> samples;  // ascending
   int points = 0;                // evaluations of the derivative at points between the samples
+  int expansions = 0;
 };
 
-TEST(TurnIsolationWork, SmoothSimpleZerosTakeAFewSplitsEach) {
+TEST(AnalysisWork, TurnsTakeAFewSplitsEach) {
   ResetGlobals();
   struct Row {
     const char* y;
     PlaneFn derivative;
     double zero;  // one of the turns, in closed form
+    int most = 0;  // the most splits in all (0: eight a turn)
   };
   const double kPi = std::acos(-1.0);
   const Row rows[] = {
       {"sin(x)", PlaneFn::D1z, kPi / 2},          {"sin(x)", PlaneFn::D2z, kPi},
       {"exp(x)-3*x", PlaneFn::D1z, std::log(3.0)}, {"x^3-2*x", PlaneFn::D1z, std::sqrt(2.0 / 3)},
       {"atn(x-0.3)+1", PlaneFn::D2z, 0.3},          {"x*sin(x)+x^2/10", PlaneFn::D2z, NAN},
+      // a zero of order 9, where the secant closes in slowly: a halving follows each pair of
+      // points that did not halve the bracket, so it takes no more than three splits for
+      // each of the 20 halvings a bracket of 0.002 needs
+      {"(x-0.3)^10+1", PlaneFn::D1z, 0.3, 60},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.y);
@@ -80,8 +90,32 @@ TEST(TurnIsolationWork, SmoothSimpleZerosTakeAFewSplitsEach) {
     }
     // Halving alone takes 12 or more splits a turn here (a bracket of 0.002 halved to the
     // width that fixes seven digits; more where y is 0 at the turn).
-    EXPECT_LE(counting.points, 8 * int(turns.size())) << turns.size() << " turns";
+    EXPECT_LE(counting.points, row.most ? row.most : 8 * int(turns.size())) << turns.size() << " turns";
   }
+}
+
+// y = x sin x + x²/10: its point, slope and second derivative in closed form, each ball holding
+// it within a few units of its last place at 64 bits.
+TEST(AnalysisWork, AnalyticPositionsOfAnExplicitCurveTakeNoExpansions) {
+  ResetGlobals();
+  auto item = TurningPointsFunction("x*sin(x)+x^2/10", -10, 10, 200);
+  ExpressionEngine evaluator;
+  ItemPlaneFunctions texts(*item, evaluator, 0);
+  ASSERT_TRUE(texts.PrepareFirst() && texts.PrepareSecond());
+  CountingFunctions counting(texts);
+  for (const double p : {-7.25, 0.0, 0.3, 4.0}) {
+    SCOPED_TRACE(p);
+    const std::optional<PositionGeometry> g = GeometryAt(counting, CurveForm::Explicit, p, ExpansionSettings{4, 64}, true);
+    ASSERT_TRUE(g && !g->vertical && g->hasSecond);
+    const double y = p * std::sin(p) + p * p / 10, slope = std::sin(p) + p * std::cos(p) + p / 5,
+                 second = 2 * std::cos(p) - p * std::sin(p) + 0.2;
+    for (const auto& [ball, exact] : {std::pair{&g->y, y}, {&g->slope, slope}, {&g->second, second}}) {
+      EXPECT_LE(ball->Lower(), exact + 1e-15 * (1 + std::fabs(exact)));
+      EXPECT_GE(ball->Upper(), exact - 1e-15 * (1 + std::fabs(exact)));
+      EXPECT_LE(ball->Upper() - ball->Lower(), 1e-15 * (1 + std::fabs(exact)));
+    }
+  }
+  EXPECT_EQ(counting.expansions, 0);
 }
 
 }  // namespace
