@@ -12,12 +12,6 @@ namespace {
 constexpr ExpansionSettings kExpansionLadder[] = {
     {4, kFirstPrecision}, {8, 4 * kFirstPrecision}, {16, 16 * kFirstPrecision}, {32, kLastPrecision}};
 
-SignsBeside Same(int sign) {
-  SignsBeside s;
-  s.below = s.above = sign;
-  return s;
-}
-
 int SeriesSign(const OneSidedSeries& series) {
   if (series.kind == OneSidedSeries::Kind::RunsOff) return series.runsOffSign;
   if (series.kind == OneSidedSeries::Kind::Flat) return series.flatSign;
@@ -48,7 +42,7 @@ SignsBeside DerivativeSigns::FromExpansions(double p) {
 
 SignsBeside DerivativeSigns::AtSample(double p) {
   const std::optional<Ball> b = f_.EvaluateBall(fn_, Ball(p), kFirstPrecision);
-  if (b && b->Sign() != 0) return Same(b->Sign());
+  if (b && b->Sign() != 0) return SignsBeside::Same(b->Sign());
   if (b) {
     SignsBeside s;
     s.zeroHere = b && b->IsExactZero();
@@ -63,7 +57,7 @@ SignsBeside DerivativeSigns::AtPoint(double p) {
     if (f_.RanOutOfWork()) return SignsBeside{};
     if (!b) continue;
     if (b->Sign() != 0) {
-      SignsBeside s = Same(b->Sign());
+      SignsBeside s = SignsBeside::Same(b->Sign());
       s.value = b->Mid();
       return s;
     }

@@ -18,6 +18,13 @@ struct SignsBeside {
   // The derivative's value there (its ball's middle), where a ball decided the signs; NaN
   // where expansions did. It places the next point a bracket is split at, and decides nothing.
   double value = std::nan("");
+
+  // The same sign on both sides.
+  static SignsBeside Same(int sign) {
+    SignsBeside s;
+    s.below = s.above = sign;
+    return s;
+  }
 };
 
 class DerivativeSigns {

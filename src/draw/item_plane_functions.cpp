@@ -119,15 +119,18 @@ uint64_t PrecisionFactor(slong prec) { return uint64_t(std::max<slong>(1, prec /
 
 }  // namespace
 
+BallVariables& ItemPlaneFunctions::BallVariablesAt(const arb_t position) {
+  if (!ballVariables_) ballVariables_ = BallsAt(VariablesAt(0, 0));
+  arb_set((*ballVariables_)[size_t(PositionVariable())].get(), position);
+  return *ballVariables_;
+}
+
 std::optional<Ball> ItemPlaneFunctions::EvaluateBall(PlaneFn fn, const Ball& position, slong prec) {
   const PostfixProgram& program = ProgramOf(fn);
   if (!budget_.Spend(kBallWorkPerInstruction * PrecisionFactor(prec) *
                      std::max<uint64_t>(program.Length(), 1)))
     return std::nullopt;
-  if (!ballVariables_) ballVariables_ = BallsAt(VariablesAt(0, 0));
-  BallVariables& vars = *ballVariables_;
-  vars[size_t(PositionVariable())] = position;
-  return EvaluateInBalls(program, vars, prec);
+  return EvaluateInBalls(program, BallVariablesAt(position.get()), prec);
 }
 
 std::optional<OneSidedSeries> ItemPlaneFunctions::Expand(PlaneFn fn, double position, int side,
@@ -215,9 +218,7 @@ bool ItemPlaneFunctions::IntegrandAt(acb_t out, const acb_t z, slong prec) {
 bool ItemPlaneFunctions::RealIntegrandAt(acb_t out, const arb_t x, slong prec) {
   const bool parametric = item_.FunForm == FormKind::Parametric;
   const bool withOther = parametric || IsPolar();
-  if (!ballVariables_) ballVariables_ = BallsAt(VariablesAt(0, 0));
-  BallVariables& vars = *ballVariables_;
-  arb_set(vars[size_t(PositionVariable())].get(), x);
+  const BallVariables& vars = BallVariablesAt(x);
   std::optional<Ball> rate = EvaluateInBalls(pd1z_, vars, prec);
   if (!rate) return false;
   arb_sqr(rate->get(), rate->get(), prec);
@@ -293,10 +294,7 @@ std::optional<Ball> ItemPlaneFunctions::AnalyticValue(PlaneFn fn, double positio
   if (!budget_.Spend(kBallWorkPerInstruction * PrecisionFactor(prec) *
                      std::max<uint64_t>(program.Length(), 1)))
     return std::nullopt;
-  if (!ballVariables_) ballVariables_ = BallsAt(VariablesAt(0, 0));
-  BallVariables& vars = *ballVariables_;
-  arb_set_d(vars[size_t(PositionVariable())].get(), position);
-  return EvaluateAnalytic(program, vars, PositionVariable(), prec);
+  return EvaluateAnalytic(program, BallVariablesAt(Ball(position).get()), PositionVariable(), prec);
 }
 
 bool ItemPlaneFunctions::AnalyticAbout(double position) {

@@ -103,6 +103,8 @@ class ItemPlaneFunctions : public PlaneAnalysisFunctions {
   bool curveHasSteps_ = false;    // the curve's texts call int()
   // The variables as balls, made on first use; the position's is set for each evaluation.
   std::optional<BallVariables> ballVariables_;
+  // Those balls with the position's set to `position`.
+  BallVariables& BallVariablesAt(const arb_t position);
 };
 
 // The text with every variable token T (either case) replaced by the value in parentheses.

@@ -84,8 +84,8 @@ struct PlaneAnalysisOptions {
   int32_t graphType = 0;
   int32_t coordType = 1;  // 1 Cartesian, 2 polar
   int32_t funForm = 2;    // 2 explicit, 3 parametric
-  // Where the drawing samples the curve (j = 0 .. StepV, descending where the range is): its
-  // derivatives' changes of sign are looked for between them, in ascending order.
+  // Where the drawing samples the curve (j = 0 .. StepV, in the drawing's order: descending
+  // where its range is): its derivatives' changes of sign are looked for between them.
   std::vector<double> samples;
   bool showMax = false, showMin = false, showLen = false, showQie = false;
   bool showNml = false, showGuai = false, showCurv = false;

@@ -27,12 +27,6 @@ struct Bracket {
   double lo, hi;
 };
 
-SignsBeside Same(int sign) {
-  SignsBeside s;
-  s.below = s.above = sign;
-  return s;
-}
-
 bool Settled(const Ball& b) { return b.IsExactZero() || SevenDigitsFixed(b.Lower(), b.Upper()); }
 
 class TurnFinder {
@@ -53,7 +47,7 @@ class TurnFinder {
     double lastX = 0;
     for (size_t j = 0; j < xs.size(); ++j) {
       const double x = xs[j];
-      const SignsBeside s = known_[j] != 0 ? Same(known_[j]) : signs_.AtSample(x);
+      const SignsBeside s = known_[j] != 0 ? SignsBeside::Same(known_[j]) : signs_.AtSample(x);
       if (f_.RanOutOfWork()) return;
       if (s.broken) {
         lastSign = 0;

@@ -2,8 +2,10 @@
 // a text is not holomorphic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <complex>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "expr/complex_ball_evaluation.h"
