@@ -259,8 +259,15 @@ class Integrator {
     mag_t allowedMag;
     mag_init(allowedMag);
     mag_set_d_lower(allowedMag, allowed);
+    // The bound falls as the rule grows: the search starts at the largest rule whose bound,
+    // computed in doubles, is plainly above the error allowed (the bounds' checks decide).
+    size_t first = 0;
+    const double need = std::log(64 * mag_get_d(m) / (15 * (x + y - 1) * allowed)) / std::log(x + y);
+    if (std::isfinite(need)) {
+      while (first + 1 < kNodeCounts.size() && double(2 * kNodeCounts[first + 1] - 1) < need - 2) ++first;
+    }
     size_t chosen = kNodeCounts.size();
-    for (size_t i = 0; i < kNodeCounts.size() && kNodeCounts[i] <= mostNodes_; ++i) {
+    for (size_t i = first; i < kNodeCounts.size() && kNodeCounts[i] <= mostNodes_; ++i) {
       mag_pow_ui_lower(t, rho, ulong(2 * kNodeCounts[i] - 1));
       mag_mul_lower(t, t, rhoLess1);
       mag_mul_ui_lower(t, t, 15);
@@ -273,24 +280,45 @@ class Integrator {
     }
     const bool found = chosen < kNodeCounts.size();
     if (found) {
+      // The nodes lie on the real line, where the integrand is real: the panel's middle and
+      // half width, the nodes and the sum are real balls. The nodes come in pairs mid ± delta
+      // times a root (and the middle itself, for an odd count), the pair's values summed
+      // before they are weighted.
       const Rule& rule = RuleOf(chosen, prec_);
       const slong n = kNodeCounts[chosen];
-      acb_zero(sum_);
-      for (slong k = 0; k < n; ++k) {
-        const size_t j = size_t(2 * k < n ? k : n - 1 - k);
-        acb_mul_arb(z_, delta_, rule.nodes[j].get(), prec_);
-        if (2 * k >= n) acb_neg(z_, z_);
-        acb_add(z_, z_, mid_, prec_);
-        ++evaluations_;
+      const arb_srcptr mid = acb_realref(mid_), delta = acb_realref(delta_);
+      const arb_ptr x = acb_realref(z_), sum = acb_realref(sum_);
+      arb_t offset, pair;
+      arb_init(offset);
+      arb_init(pair);
+      acb_zero(z_);
+      arb_zero(sum);
+      for (slong k = 0; k < (n + 1) / 2; ++k) {
+        const bool middle = 2 * k + 1 == n;
+        arb_mul(offset, delta, rule.nodes[size_t(k)].get(), prec_);
+        arb_add(x, mid, offset, prec_);
+        evaluations_ += middle ? 1 : 2;
         if (!f_(value_, z_, prec_)) {
-          acb_indeterminate(sum_);
+          arb_indeterminate(sum);
           break;
         }
-        acb_addmul_arb(sum_, value_, rule.weights[j].get(), prec_);
+        if (middle) {
+          arb_set(pair, acb_realref(value_));
+        } else {
+          arb_swap(pair, acb_realref(value_));
+          arb_sub(x, mid, offset, prec_);
+          if (!f_(value_, z_, prec_)) {
+            arb_indeterminate(sum);
+            break;
+          }
+          arb_add(pair, pair, acb_realref(value_), prec_);
+        }
+        arb_addmul(sum, pair, rule.weights[size_t(k)].get(), prec_);
       }
-      acb_mul(value_, sum_, delta_, prec_);
-      // The integrand is real on the real line.
-      arb_zero(acb_imagref(value_));
+      arb_clear(offset);
+      arb_clear(pair);
+      acb_zero(value_);
+      arb_mul(acb_realref(value_), sum, delta, prec_);
       arb_add_error_mag(acb_realref(value_), bound);
     }
     mag_clear(m);

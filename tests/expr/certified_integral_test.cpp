@@ -177,3 +177,37 @@ TEST(CertifiedIntegral, IntegrandsWithNoBoundsOnTheRangeAreNotCertified) {
 }
 
 }  // namespace
+
+namespace {
+
+// exp on [0, 1], walked from each end to 1/2 in one panel each: a panel of half width h about
+// c has the error bound (64/15) M / ((rho - 1) rho^(2n - 1)), M = h exp(c + 1.5 h) (exp's
+// largest modulus on the box about the ellipse), rho = 1.5 + sqrt(1.25), to be within the
+// panel's share of 2^-28 times the integral's size: the mean of exp at 8 points at first
+// (about e - 1), then the integral over the first panel (2 (sqrt(e) - 1)) a unit of length.
+// That asks for 11 nodes on [0, 1/2] and 12 on [1/2, 1]: with the 8 points and the two boxes,
+// 33 evaluations. A larger rule would do, and cost more.
+TEST(CertifiedIntegral, EachPanelTakesTheSmallestRuleItsBoundAllows) {
+  int evaluations = 0;
+  const ComplexIntegrand f = [&evaluations](acb_t out, const acb_t z, slong prec) {
+    ++evaluations;
+    acb_exp(out, z, prec);
+    return Finite(out);
+  };
+  const CertifiedIntegral r = IntegrateCertified(f, 0, 1, {64, 28}, [] { return false; });
+  ASSERT_EQ(r.outcome, CertifiedIntegral::Outcome::Certified);
+  const double rho = 1.5 + std::sqrt(1.25);
+  auto nodes = [rho](double c, double h, double density) {
+    const double m = h * std::exp(c + 1.5 * h);
+    const double allowed = density * 2 * h * std::ldexp(1.0, -28);
+    int n = 1;
+    while (64.0 / 15 * m / ((rho - 1) * std::pow(rho, 2 * n - 1)) > allowed) ++n;
+    return n;
+  };
+  const int first = nodes(0.25, 0.25, std::exp(1.0) - 1), second = nodes(0.75, 0.25, 2 * (std::exp(0.5) - 1));
+  EXPECT_EQ(first, 11);
+  EXPECT_EQ(second, 12);
+  EXPECT_EQ(evaluations, 8 + 2 + first + second);
+}
+
+}  // namespace
