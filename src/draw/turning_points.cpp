@@ -83,11 +83,13 @@ class TurnFinder {
  private:
   // Where the derivative's bounds over the samples i .. j fix one sign, every sample there has
   // it (and no change lies between them); otherwise the halves are looked at, down to samples
-  // next to each other, whose signs are then decided one by one.
+  // next to each other, whose signs are then decided one by one. Where the signs at i and j
+  // are already known to differ, the bounds over i .. j hold both signs and are not asked.
   void SignsOver(const std::vector<double>& xs, size_t i, size_t j) {
     if (f_.RanOutOfWork() || j <= i + 1) return;
+    const bool differ = known_[i] != 0 && known_[j] != 0 && known_[i] != known_[j];
     // The whole range is looked at in halves: a ball reaches a little beyond one of its ends.
-    if (!(i == 0 && j + 1 == xs.size())) {
+    if (!differ && !(i == 0 && j + 1 == xs.size())) {
       const std::optional<Ball> bounds = f_.EvaluateBall(fn_, Over(xs[i], xs[j]), kFirstPrecision);
       const int sign = bounds ? bounds->Sign() : 0;
       if (sign != 0) {
@@ -96,8 +98,26 @@ class TurnFinder {
       }
     }
     const size_t m = i + (j - i) / 2;
-    SignsOver(xs, i, m);
-    SignsOver(xs, m, j);
+    // The half that likely keeps one sign is looked at first: where its bounds fix it, the
+    // sign at m is known, and the other half's bounds are not asked when its ends differ.
+    if (RightHalfFirst(xs[m], known_[i], known_[j])) {
+      SignsOver(xs, m, j);
+      SignsOver(xs, i, m);
+    } else {
+      SignsOver(xs, i, m);
+      SignsOver(xs, m, j);
+    }
+  }
+
+  // Whether the samples from the middle m to the right end likely share a sign, and those
+  // from the left end to m do not: told from the derivative's sign at m in doubles, which
+  // only orders the work. The left half goes first where no end's sign is known.
+  bool RightHalfFirst(double m, int8_t left, int8_t right) {
+    if (left == 0 && right == 0) return false;
+    const std::optional<double> v = f_.Evaluate(fn_, m, 0);
+    if (!v || *v == 0) return false;
+    const int sign = *v > 0 ? 1 : -1;
+    return left != 0 ? sign != left : sign == right;
   }
 
   // A ball over [lo, hi] that keeps within the sampled range: one ending at its top where hi

@@ -39,6 +39,7 @@ struct CountingFunctions : PlaneAnalysisFunctions {
     if (at.IsExact() && (fn == PlaneFn::D1z || fn == PlaneFn::D2z) &&
         !std::binary_search(samples.begin(), samples.end(), at.Mid()))
       ++points;
+    if (!at.IsExact()) ++stretches;
     return f.EvaluateBall(fn, at, prec);
   }
   std::optional<OneSidedSeries> Expand(PlaneFn fn, double p, int side,
@@ -54,6 +55,7 @@ struct CountingFunctions : PlaneAnalysisFunctions {
   PlaneAnalysisFunctions& f;
   std::vector<double> samples;  // ascending
   int points = 0;                // evaluations of the derivative at points between the samples
+  int stretches = 0;             // evaluations over stretches of samples
   int expansions = 0;
 };
 
@@ -118,6 +120,27 @@ TEST(AnalysisWork, AnalyticPositionsOfAnExplicitCurveTakeNoExpansions) {
     }
   }
   EXPECT_EQ(counting.expansions, 0);
+}
+
+// The signs at the samples are fixed by the derivative's bounds over stretches of them, halved
+// where the bounds hold 0. A stretch whose end samples are known to have different signs holds
+// a turn, and its bounds must hold 0: they are not asked, and the half that likely keeps one
+// sign is looked at first, so that each halving about a turn asks about one bound, not two
+// (halving both took 178 bounds for each derivative here).
+TEST(AnalysisWork, StretchesKnownToHoldATurnAreHalvedUnasked) {
+  ResetGlobals();
+  for (const PlaneFn fn : {PlaneFn::D1z, PlaneFn::D2z}) {
+    SCOPED_TRACE(int(fn));
+    auto item = TurningPointsFunction("x*sin(x)+x^2/10", -10, 10, 10000);
+    ExpressionEngine evaluator;
+    ItemPlaneFunctions texts(*item, evaluator, 0);
+    ASSERT_TRUE(texts.PrepareFirst() && texts.PrepareSecond());
+    CountingFunctions counting(texts);
+    for (int j = 0; j <= 10000; ++j) counting.samples.push_back(-10 + 20.0 * j / 10000);
+    const std::vector<TurningPoint> turns = FindTurningPoints(counting, fn, counting.samples);
+    EXPECT_EQ(turns.size(), fn == PlaneFn::D1z ? 7u : 8u);
+    EXPECT_LE(counting.stretches, 140);
+  }
 }
 
 }  // namespace
