@@ -2,6 +2,7 @@
 // so that a decimal comma in the user's locale never changes a value or a document.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ std::string FormatSevenDigits(double value);
 
 // Whether every number of [lo, hi] rounds to the same seven significant digits.
 bool SevenDigitsFixed(double lo, double hi);
+
+// The text of the seven significant digits every number of [lo, hi] rounds to (as
+// FormatSevenDigitsWithin writes them); nothing where they do not agree.
+std::optional<std::string> SevenDigitsTextWithin(double lo, double hi);
 
 // A number known to lie in [lo, hi], with `value` the best estimate inside, by the same rules:
 // the seven digits every number of [lo, hi] rounds to; "0" where they do not agree and the

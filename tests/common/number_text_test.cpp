@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <locale.h>
 #include <cmath>
 #include <limits>
@@ -63,6 +68,52 @@ TEST(FormatSevenDigitsWithin, SevenDigitsAlways) {
   // A value known exactly prints as FormatSevenDigits does.
   for (const double v : {0.1, -299.4985, 1e-42, 3.402823466e38, 61.878466})
     EXPECT_EQ(FormatSevenDigitsWithin(v, v, v), FormatSevenDigits(v)) << v;
+}
+
+// Seven digits are the exact decimal value of the double correctly rounded (halves to even),
+// as the C library's %.6e writes them: checked where the digits are computed quickly, at
+// halves, a few units in the last place off them, and about powers of ten, and beyond.
+TEST(FormatSevenDigits, CorrectlyRoundedEverywhere) {
+  auto digitsOf = [](double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6e", v);
+    return std::strtod(text, nullptr);
+  };
+  std::vector<double> values;
+  std::mt19937_64 random(7);
+  for (int k = 0; k < 20000; ++k) {
+    uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(std::ldexp(double(random() >> 11), int(random() % 200) - 160));
+  }
+  for (int k = 0; k < 20000; ++k) {
+    // A half of the seventh digit: 7 digits and a 5, times a power of ten, and its neighbours.
+    const double digits = double(1000000 + random() % 9000000);
+    const int power = int(random() % 50) - 24;
+    const double half = (digits + 0.5) * std::pow(10.0, power - 6);
+    double v = half;
+    for (int step = 0; step < 3; ++step) v = std::nextafter(v, 0.0);
+    for (int step = 0; step < 7; ++step, v = std::nextafter(v, HUGE_VAL)) values.push_back(random() % 2 ? v : -v);
+  }
+  for (int power = -20; power <= 30; ++power) {
+    const double p = std::pow(10.0, power);
+    for (const double v : {p, std::nextafter(p, 0.0), std::nextafter(p, HUGE_VAL), p * 0.99999995,
+                           p * 0.9999999500000001, p * 0.9999999499999999})
+      values.push_back(v);
+  }
+  // Halves a double holds exactly: to even.
+  for (const double v : {1234567.5, 1234568.5, 9999999.5, 12345675.0, 12345665.0, 0.12345675, 1e22 + 5e15})
+    values.push_back(v);
+  int checked = 0;
+  for (const double v : values) {
+    if (v == 0) continue;
+    const std::string text = FormatSevenDigits(v);
+    ASSERT_EQ(std::strtod(text.c_str(), nullptr), digitsOf(v)) << std::hexfloat << v << " " << text;
+    ++checked;
+  }
+  EXPECT_GT(checked, 150000);
 }
 
 TEST(FormatFieldSingle, NeverExponent) {
