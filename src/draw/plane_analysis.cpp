@@ -140,6 +140,7 @@ class Analysis {
   struct Certified {
     PositionGeometry geometry;
     std::vector<Ball> numbers;
+    std::vector<ReportedNumber> reported;  // the numbers as printed
   };
   template <typename Numbers>
   std::optional<Certified> CertifiedAt(double p, bool second, const Numbers& numbers) {
@@ -161,18 +162,16 @@ class Analysis {
       }
       if (!out) return std::nullopt;
       bool settled = true;
-      for (const Ball& b : *out) settled = settled && Settled(b);
-      if (settled || last) return Certified{*g, std::move(*out)};
+      std::vector<ReportedNumber> reported;
+      for (const Ball& b : *out) {
+        if (!settled && !last) break;
+        bool fixed = false;
+        reported.push_back(ReportedNumber::Checked(b, fixed));
+        settled = settled && fixed;
+      }
+      if (settled || last) return Certified{*g, std::move(*out), std::move(reported)};
     }
     return std::nullopt;
-  }
-
-  // Whether a ball fixes the seven digits it prints.
-  static bool Settled(const Ball& b) {
-    return b.IsExactZero() || SevenDigitsFixed(b.Lower(), b.Upper());
-  }
-  static ReportedNumber Reported(const Ball& b) {
-    return ReportedNumber::Of(b);
   }
 
   // The point line's two numbers, for explicit and polar curves.
@@ -181,13 +180,12 @@ class Analysis {
     out.push_back(polar_ ? g.a : g.x);
     out.push_back(polar_ ? g.r : g.y);
   }
-  void PointLine(const std::vector<Ball>& n, bool normal) {
+  void PointLine(const std::vector<ReportedNumber>& n, bool normal) {
     if (parametric_) return;
-    const ReportedNumber first = Reported(n[0]), second = Reported(n[1]);
     if (polar_) {
-      normal ? r_.NormalPointA(first, second) : r_.TangentPointA(first, second);
+      normal ? r_.NormalPointA(n[0], n[1]) : r_.TangentPointA(n[0], n[1]);
     } else {
-      normal ? r_.NormalPointX(first, second) : r_.TangentPointX(first, second);
+      normal ? r_.NormalPointX(n[0], n[1]) : r_.TangentPointX(n[0], n[1]);
     }
   }
 
@@ -201,10 +199,10 @@ class Analysis {
         return std::optional<std::vector<Ball>>(std::move(n));
       });
       if (OutOfWorkNow() || !c) continue;
-      PointLine(c->numbers, false);
+      PointLine(c->reported, false);
       double angle = kPi / 2;
       if (!c->geometry.vertical) {
-        r_.Slope(Reported(c->numbers.back()));
+        r_.Slope(c->reported.back());
         angle = std::atan(c->geometry.slope.Mid());
       } else {
         r_.SlopeInfinite();
@@ -249,15 +247,14 @@ class Analysis {
         return std::optional<std::vector<Ball>>(std::move(n));
       });
       if (OutOfWorkNow() || !c) continue;
-      PointLine(c->numbers, true);
+      PointLine(c->reported, true);
       double angle = 0;
       if (verticalNormal) {
         r_.SlopeInfinite();
         angle = kPi / 2;
       } else {
-        const Ball& n = c->numbers.back();
-        r_.Slope(Reported(n));
-        angle = std::atan(n.Mid());
+        r_.Slope(c->reported.back());
+        angle = std::atan(c->numbers.back().Mid());
       }
       const double cs = 0.5 * std::cos(angle), sn = 0.5 * std::sin(angle);
       const double x0 = c->geometry.x.Mid(), y0 = c->geometry.y.Mid();
@@ -306,10 +303,11 @@ class Analysis {
       });
       if (OutOfWorkNow() || !c) continue;
       const std::vector<Ball>& n = c->numbers;
-      r_.CurvaturePosition(Reported(n[0]), Reported(n[1]));
-      r_.Curvature(Reported(n[2]));
-      r_.CurvatureRadius(Reported(n[3]));
-      r_.CurvatureCentre(Reported(n[4]), Reported(n[5]));
+      const std::vector<ReportedNumber>& text = c->reported;
+      r_.CurvaturePosition(text[0], text[1]);
+      r_.Curvature(text[2]);
+      r_.CurvatureRadius(text[3]);
+      r_.CurvatureCentre(text[4], text[5]);
       const double radius = n[3].Mid(), cx = n[4].Mid(), cy = n[5].Mid();
       float px[41], py[41];
       for (int i = 0; i <= 40; ++i) {

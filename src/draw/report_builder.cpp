@@ -9,7 +9,17 @@ namespace curvanta {
 
 namespace rt = report_text;
 
-std::string ReportedNumber::Text() const { return FormatSevenDigitsWithin(value, lo, hi); }
+ReportedNumber ReportedNumber::Checked(const Ball& b, bool& fixed) {
+  ReportedNumber n = Of(b);
+  std::optional<std::string> text = SevenDigitsTextWithin(n.lo, n.hi);
+  fixed = text || b.IsExactZero();
+  if (text) n.fixedText = std::move(*text);
+  return n;
+}
+
+std::string ReportedNumber::Text() const {
+  return fixedText.empty() ? FormatSevenDigitsWithin(value, lo, hi) : fixedText;
+}
 
 namespace {
 std::string Pair(const char* lead, const ReportedNumber& a, const char* mid,

@@ -21,7 +21,13 @@ struct ReportedNumber {
   static ReportedNumber In(double v, double lo, double hi) { return {v, lo < v ? lo : v, hi > v ? hi : v}; }
   // A number known to lie in a ball.
   static ReportedNumber Of(const Ball& b) { return In(b.Mid(), b.Lower(), b.Upper()); }
+  // A number known to lie in a ball, and whether the ball fixes the seven digits it prints
+  // (0 exactly, or bounds that round alike); their text is then made once, here.
+  static ReportedNumber Checked(const Ball& b, bool& fixed);
   std::string Text() const;
+
+  // The text of the fixed seven digits, where Checked made it.
+  std::string fixedText;
 };
 
 class ReportBuilder {
