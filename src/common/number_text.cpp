@@ -42,19 +42,21 @@ Decomposed DecomposeExactly(double value, int digits) {
 // Seven digits in double arithmetic, where that is exact: |value| times or over a power of ten
 // a double holds exactly (10^0 .. 10^22) is rounded once, to within 2^-30 of the exact
 // 1,000,000 .. 9,999,999.x it lands in; rounding that to a whole number is then exact unless
-// it lies within a few times that of a half. Nothing there, and for numbers beyond the
-// powers' reach (about 1e-16 to 1e28), zero and non-finite ones.
-std::optional<Decomposed> DecomposeSevenQuickly(double value) {
+// it lies within a few times that of a half. False there, and for numbers beyond the powers'
+// reach (about 1e-16 to 1e28), zero and non-finite ones.
+bool DecomposeSevenQuickly(double value, Decomposed& d) {
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const double a = std::fabs(value);
-  if (!(a >= 1e-16 && a < 1e28)) return std::nullopt;
-  int exponent = int(std::floor(std::log10(a)));
+  if (!(a >= 1e-16 && a < 1e28)) return false;
+  // The decimal exponent from the binary one: log10(2) e2 <= log10(a) < log10(2) (e2 + 1),
+  // so this is the exponent or one below it.
+  int exponent = int(std::floor(std::ilogb(a) * 0.30102999566398120));
   double scaled = 0;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int k = 6 - exponent;  // scaled = a * 10^k
-    if (k > 22 || k < -22) return std::nullopt;
+    if (k > 22 || k < -22) return false;
     scaled = k >= 0 ? a * kPowers[k] : a / kPowers[-k];
     // Rounding is monotone, so scaled lies in [1e6, 1e7) exactly where the exact product does.
     if (scaled < 1e6) {
@@ -65,29 +67,27 @@ std::optional<Decomposed> DecomposeSevenQuickly(double value) {
       break;
     }
   }
-  if (!(scaled >= 1e6 && scaled < 1e7)) return std::nullopt;
+  if (!(scaled >= 1e6 && scaled < 1e7)) return false;
   const double whole = std::floor(scaled);
   const double fraction = scaled - whole;  // exact
-  if (std::fabs(fraction - 0.5) <= 0x1p-27) return std::nullopt;
+  if (std::fabs(fraction - 0.5) <= 0x1p-27) return false;
   auto digits = static_cast<uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
   if (digits == 10000000u) {
     digits = 1000000u;
     ++exponent;
   }
   while (digits % 10 == 0) digits /= 10;
-  Decomposed d;
-  d.negative = std::signbit(value);
   char buf[8];
   const auto res = std::to_chars(buf, buf + sizeof buf, digits);
+  d.negative = std::signbit(value);
   d.digits.assign(buf, res.ptr);
   d.exponent = exponent;
-  return d;
+  return true;
 }
 
 Decomposed Decompose(double value, int digits) {
-  if (digits == 7) {
-    if (std::optional<Decomposed> d = DecomposeSevenQuickly(value)) return std::move(*d);
-  }
+  Decomposed d;
+  if (digits == 7 && DecomposeSevenQuickly(value, d)) return d;
   return DecomposeExactly(value, digits);
 }
 
