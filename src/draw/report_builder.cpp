@@ -10,6 +10,16 @@ namespace curvanta {
 namespace rt = report_text;
 
 ReportedNumber ReportedNumber::Checked(const Ball& b, bool& fixed) {
+  // Looser bounds that fix seven digits fix the ball's own to the same digits.
+  double lo = 0, mid = 0, hi = 0;
+  if (b.LooseBounds(lo, mid, hi)) {
+    if (std::optional<std::string> text = SevenDigitsTextWithin(lo, hi)) {
+      fixed = true;
+      ReportedNumber n = In(mid, lo, hi);
+      n.fixedText = std::move(*text);
+      return n;
+    }
+  }
   ReportedNumber n = Of(b);
   std::optional<std::string> text = SevenDigitsTextWithin(n.lo, n.hi);
   fixed = text || b.IsExactZero();

@@ -16,9 +16,9 @@ struct ReportedNumber {
   double value = 0, lo = 0, hi = 0;
 
   // A number known exactly (a position the user typed, a range's end).
-  static ReportedNumber Exact(double v) { return {v, v, v}; }
+  static ReportedNumber Exact(double v) { return {v, v, v, {}}; }
   // A number known to lie in [lo, hi], v the best estimate (taken into the bounds).
-  static ReportedNumber In(double v, double lo, double hi) { return {v, lo < v ? lo : v, hi > v ? hi : v}; }
+  static ReportedNumber In(double v, double lo, double hi) { return {v, lo < v ? lo : v, hi > v ? hi : v, {}}; }
   // A number known to lie in a ball.
   static ReportedNumber Of(const Ball& b) { return In(b.Mid(), b.Lower(), b.Upper()); }
   // A number known to lie in a ball, and whether the ball fixes the seven digits it prints

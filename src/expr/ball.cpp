@@ -1,6 +1,8 @@
 // Conversions of balls to doubles, rounded so that the doubles still hold the exact value.
 #include "expr/ball.h"
 
+#include <cmath>
+
 namespace curvanta {
 
 namespace {
@@ -57,6 +59,20 @@ double Ball::Upper() const {
   const double v = Rounded(x, ARF_RND_CEIL);
   arf_clear(x);
   return v;
+}
+
+bool Ball::LooseBounds(double& lo, double& mid, double& hi) const {
+  if (!arb_is_finite(b_)) return false;
+  // Each end is m -+ spread, rounded to nearest. The spread covers the radius (as a double, at
+  // least the radius), the midpoint's rounding (at most |m| 2^-53, or 2^-1075 among the
+  // subnormal doubles), the end's own rounding (at most (|m| + spread) 2^-53 or 2^-1075), and
+  // the spread's three roundings.
+  const double m = mid = Mid();
+  const double r = mag_get_d(arb_radref(b_));
+  const double spread = (r + std::fabs(m) * 0x1p-51 + 0x1p-1021) * (1 + 0x1p-50);
+  lo = m - spread;
+  hi = m + spread;
+  return std::isfinite(lo) && std::isfinite(hi);
 }
 
 int Ball::Sign() const {

@@ -49,6 +49,10 @@ class Ball {
   double Mid() const;
   double Lower() const;
   double Upper() const;
+  // Bounds that hold the ball, made in doubles from the midpoint (Mid, into `mid`) and the
+  // radius: a few units in their last place beyond Lower and Upper (a radius below 2^-1000
+  // counts as 2^-1000), for less work; false where the ball is not finite or is beyond doubles.
+  bool LooseBounds(double& lo, double& mid, double& hi) const;
   bool IsFinite() const { return arb_is_finite(b_) != 0; }
   bool HoldsZero() const { return arb_contains_zero(b_) != 0; }
   bool IsExactZero() const { return arb_is_zero(b_) != 0; }

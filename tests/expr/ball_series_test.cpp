@@ -3,6 +3,7 @@
 // cusps, vertical tangents, jumps and essential singularities.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -199,6 +200,46 @@ TEST(BallValues, AHigherPrecisionNarrowsTheSameOperand) {
   EXPECT_TRUE(Holds(narrow, std::sin(0.7L) * std::cos(0.7L)));
 }
 
+// Loose bounds hold the ball's own bounds (outward-rounded ends) and lie within a few units in
+// their last place of them: midpoints with more bits than a double (above and below the
+// double nearest), radii from 0 to far beyond the midpoint. Radii below 2^-1000 count as
+// 2^-1000, so that numbers about the subnormal doubles have bounds that hold them and no more.
+TEST(BallValues, LooseBoundsHoldTheBallAndStayClose) {
+  Ball b;
+  int checked = 0;
+  for (const double mid : {1.0, -3.25, 1e-300, -7e-310, 123456.789, 1e300, -0.1}) {
+    for (const double relative : {0.0, 1e-30, 1e-17, 1e-9, 0.5, 1e12}) {
+      SCOPED_TRACE(std::to_string(mid) + " " + std::to_string(relative));
+      // A midpoint of 128 bits: mid (1 + 2^-70), beyond mid.
+      Ball whole(mid);
+      arb_mul_2exp_si(b.get(), whole.get(), -70);
+      arb_add(b.get(), b.get(), whole.get(), 128);
+      const double radius = std::fabs(mid) * relative;
+      if (!std::isfinite(radius)) continue;
+      mag_set_d(arb_radref(b.get()), radius);
+      double lo = 0, m = 0, hi = 0;
+      ASSERT_TRUE(b.LooseBounds(lo, m, hi));
+      EXPECT_EQ(m, b.Mid());
+      EXPECT_LE(lo, b.Lower());
+      EXPECT_GE(hi, b.Upper());
+      const double ulps = 8 * std::max(std::nextafter(std::fabs(b.Upper()), HUGE_VAL) - std::fabs(b.Upper()),
+                                       std::nextafter(std::fabs(b.Lower()), HUGE_VAL) - std::fabs(b.Lower()));
+      const double slack = ulps + (std::fabs(mid) < 1e-290 ? 0x1p-998 : 0x1p-1020);
+      EXPECT_LE(b.Lower() - lo, slack);
+      EXPECT_LE(hi - b.Upper(), slack);
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 41);
+  // Beyond doubles, or not finite: none.
+  arb_set_d(b.get(), 1e300);
+  arb_mul_2exp_si(b.get(), b.get(), 100);
+  double lo = 0, m = 0, hi = 0;
+  EXPECT_FALSE(b.LooseBounds(lo, m, hi));
+  arb_indeterminate(b.get());
+  EXPECT_FALSE(b.LooseBounds(lo, m, hi));
+}
+
 TEST(BallValues, AnalyticAboutAPointOrNot) {
   struct Row {
     const char* text;
@@ -224,7 +265,9 @@ TEST(BallValues, AnalyticAboutAPointOrNot) {
     const std::optional<Ball> b = EvaluateAnalytic(Program(row.text), BallsAt(vars), VariableIndex('X'), 64);
     EXPECT_EQ(b.has_value(), row.analytic) << row.text << " at " << row.x;
     // Where it is analytic, it is the text's value there.
-    if (b) EXPECT_TRUE(b->Overlaps(*ValueAt(row.text, row.x, 64))) << row.text;
+    if (b) {
+      EXPECT_TRUE(b->Overlaps(*ValueAt(row.text, row.x, 64))) << row.text;
+    }
   }
 }
 
