@@ -169,6 +169,15 @@ std::optional<std::string> SevenDigitsTextWithin(double lo, double hi) {
   return std::nullopt;
 }
 
+std::string SevenDigitsText(bool negative, uint32_t digits, int exponent) {
+  while (digits % 10 == 0 && digits > 0) digits /= 10;
+  Decomposed d;
+  d.negative = negative;
+  d.digits = std::to_string(digits);
+  d.exponent = exponent;
+  return GeneralOf(d, 7);
+}
+
 std::string FormatSevenDigitsWithin(double value, double lo, double hi) {
   if (const std::optional<Decomposed> d = SevenDigitsOf(lo, hi)) return GeneralOf(*d, 7);
   if (lo <= 0 && hi >= 0) return "0";

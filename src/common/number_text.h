@@ -2,6 +2,7 @@
 // so that a decimal comma in the user's locale never changes a value or a document.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ bool SevenDigitsFixed(double lo, double hi);
 // The text of the seven significant digits every number of [lo, hi] rounds to (as
 // FormatSevenDigitsWithin writes them); nothing where they do not agree.
 std::optional<std::string> SevenDigitsTextWithin(double lo, double hi);
+
+// The text of the number (-1 where negative) digits times 10^(exponent - 6), digits being
+// seven digits (1,000,000 .. 9,999,999), as FormatSevenDigits writes it.
+std::string SevenDigitsText(bool negative, uint32_t digits, int exponent);
 
 // A number known to lie in [lo, hi], with `value` the best estimate inside, by the same rules:
 // the seven digits every number of [lo, hi] rounds to; "0" where they do not agree and the

@@ -15,6 +15,7 @@
 #include "expr/certified_length.h"
 #include "expr/complex_ball_evaluation.h"
 #include "expr/derivative_text.h"
+#include "expr/seven_digits_of_ball.h"
 #include "expr/function_table.h"
 #include "graph/coordinate_mapping.h"
 #include "graph/graph_item.h"
@@ -450,7 +451,13 @@ LengthCurve ItemPlaneFunctions::CurveToMeasure() {
 std::optional<double> ItemPlaneFunctions::ArcLength(double from, double to) {
   const CertifiedLength length = MeasureCertified(CurveToMeasure(), from, to);
   if (length.outcome != CertifiedLength::Outcome::Certified) return std::nullopt;
-  return length.value.Mid();
+  // The length is printed from a double to seven digits: where the ball lies within a unit in
+  // the double's last place of a half of the seventh digit, its middle may round the other
+  // way, and the digits the ball fixes are given instead.
+  const double mid = length.value.Mid();
+  const std::optional<std::string> digits = SevenDigitsOfBall(length.value);
+  if (digits && FormatSevenDigits(mid) != *digits) return LeadingNumber(*digits);
+  return mid;
 }
 
 std::string BindVariableT(const std::string& text, float t) {

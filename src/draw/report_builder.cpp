@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/number_text.h"
 #include "draw/analysis_texts.h"
+#include "expr/seven_digits_of_ball.h"
 
 namespace curvanta {
 
@@ -21,8 +22,8 @@ ReportedNumber ReportedNumber::Checked(const Ball& b, bool& fixed) {
     }
   }
   ReportedNumber n = Of(b);
-  std::optional<std::string> text = SevenDigitsTextWithin(n.lo, n.hi);
-  fixed = text || b.IsExactZero();
+  std::optional<std::string> text = SevenDigitsOfBall(b);
+  fixed = text.has_value();
   if (text) n.fixedText = std::move(*text);
   return n;
 }

@@ -22,7 +22,7 @@ struct ReportedNumber {
   // A number known to lie in a ball.
   static ReportedNumber Of(const Ball& b) { return In(b.Mid(), b.Lower(), b.Upper()); }
   // A number known to lie in a ball, and whether the ball fixes the seven digits it prints
-  // (0 exactly, or bounds that round alike); their text is then made once, here.
+  // (SevenDigitsOfBall); their text is then made once, here.
   static ReportedNumber Checked(const Ball& b, bool& fixed);
   std::string Text() const;
 

@@ -9,6 +9,7 @@
 
 #include "common/number_text.h"
 #include "draw/derivative_sign.h"
+#include "expr/seven_digits_of_ball.h"
 #include "expr/split_point.h"
 
 namespace curvanta {
@@ -20,14 +21,17 @@ namespace {
 // halvings of the exponent's range; past this the turn is undecided.
 constexpr int kMostSteps = 1200;
 
-ReportedNumber Reported(const Ball& b) { return ReportedNumber::Of(b); }
+ReportedNumber Reported(const Ball& b) {
+  bool fixed = false;
+  return ReportedNumber::Checked(b, fixed);
+}
 
 // Two positions, lo <= hi.
 struct Bracket {
   double lo, hi;
 };
 
-bool Settled(const Ball& b) { return b.IsExactZero() || SevenDigitsFixed(b.Lower(), b.Upper()); }
+bool Settled(const Ball& b) { return SevenDigitsOfBall(b).has_value(); }
 
 class TurnFinder {
  public:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "expr/seven_digits_of_ball.h"
 #include "expr/split_point.h"
 
 namespace curvanta {
@@ -104,7 +105,7 @@ class Measure {
       const std::optional<Ball> total = Total(merged, reach, kRounds[round], widths);
       if (c_.outOfWork()) return OutOfWork();
       if (!total) return out;
-      if (SevenDigitsFixed(total->Lower(), total->Upper())) {
+      if (SevenDigitsOfBall(*total)) {
         out.outcome = CertifiedLength::Outcome::Certified;
         out.value = *total;
         return out;

@@ -208,4 +208,23 @@ TEST_F(RealLineAnalysis, TangentsNormalsAndCirclesAtThePositionAsStored) {
   }
 }
 
+// Numbers closer to a half of their seventh digit than doubles resolve: y = 0.12345675 +- 10^-25
+// rounds to 0.1234568 above the half and 0.1234567 below it. Its bounds in doubles hold the
+// half at every precision, the ball from 128 bits on does not. At a position the slope
+// (10^-25) is settled at once and y still has to be; a minimum's y the same.
+TEST_F(RealLineAnalysis, DigitsBesideAHalfThatDoublesCannotPart) {
+  for (const auto& [p, y] : {std::pair{1.0f, "0.1234568"}, {-1.0f, "0.1234567"}}) {
+    SCOPED_TRACE(p);
+    auto item = Positions("0.12345675+x/10^25", -2, 2, p, 50);
+    const std::string text = Report(*item);
+    EXPECT_NE(text.find("切点： x=" + T(p) + ", y=" + y + E + "      斜率： 1E-25" + E), std::string::npos) << text;
+  }
+  for (const auto& [f, y] : {std::pair{"(x-1)^2+0.12345675+1/10^25", "0.1234568"},
+                             {"(x-1)^2+0.12345675-1/10^25", "0.1234567"}}) {
+    SCOPED_TRACE(f);
+    auto item = TurningPointsFunction(f, 0, 3, 50);
+    EXPECT_EQ(TextsAfter(Report(*item), "极小值： "), std::vector<std::string>{"x=1, y=" + std::string(y)});
+  }
+}
+
 }  // namespace
