@@ -40,10 +40,11 @@ Decomposed DecomposeExactly(double value, int digits) {
 }
 
 // Seven digits in double arithmetic, where that is exact: |value| times or over a power of ten
-// a double holds exactly (10^0 .. 10^22) is rounded once, to within 2^-30 of the exact
-// 1,000,000 .. 9,999,999.x it lands in; rounding that to a whole number is then exact unless
-// it lies within a few times that of a half. False there, and for numbers beyond the powers'
-// reach (about 1e-16 to 1e28), zero and non-finite ones.
+// a double holds exactly (10^0 .. 10^22) is rounded once, into the 1,000,000 .. 9,999,999.x
+// the exact product lands in. A half D + 1/2 there is a double and rounding is monotone, so
+// the rounded product lies on the same side of every half as the exact one, or on the half
+// itself: rounding it to a whole number is exact but there. False there, and for numbers
+// beyond the powers' reach (about 1e-16 to 1e28), zero and non-finite ones.
 bool DecomposeSevenQuickly(double value, Decomposed& d) {
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -70,7 +71,7 @@ bool DecomposeSevenQuickly(double value, Decomposed& d) {
   if (!(scaled >= 1e6 && scaled < 1e7)) return false;
   const double whole = std::floor(scaled);
   const double fraction = scaled - whole;  // exact
-  if (std::fabs(fraction - 0.5) <= 0x1p-27) return false;
+  if (fraction == 0.5) return false;
   auto digits = static_cast<uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
   if (digits == 10000000u) {
     digits = 1000000u;
@@ -179,7 +180,7 @@ std::string SevenDigitsText(bool negative, uint32_t digits, int exponent) {
 }
 
 std::string FormatSevenDigitsWithin(double value, double lo, double hi) {
-  if (const std::optional<Decomposed> d = SevenDigitsOf(lo, hi)) return GeneralOf(*d, 7);
+  if (std::optional<std::string> text = SevenDigitsTextWithin(lo, hi)) return std::move(*text);
   if (lo <= 0 && hi >= 0) return "0";
   return General(value, 7);
 }

@@ -164,10 +164,12 @@ class Analysis {
       bool settled = true;
       std::vector<ReportedNumber> reported;
       for (const Ball& b : *out) {
-        if (!settled && !last) break;
         bool fixed = false;
         reported.push_back(ReportedNumber::Checked(b, fixed));
-        settled = settled && fixed;
+        if (!fixed) {
+          settled = false;
+          if (!last) break;
+        }
       }
       if (settled || last) return Certified{*g, std::move(*out), std::move(reported)};
     }

@@ -198,6 +198,14 @@ TEST_F(ArcLengthTable, LinesOfEverySlope) {
   }
 }
 
+// A length closer to a half of its seventh digit than doubles resolve: y = (0.75 +- 10^-25) x
+// on [0, 987654] is 1234567.5 +- 5.9e-20 long (sqrt(1 + 0.75^2) = 1.25), which rounds to
+// 1234568 above the half and 1234567 below it; the double nearest both is the half itself.
+TEST_F(ArcLengthTable, LengthsBesideAHalfThatDoublesCannotPart) {
+  EXPECT_EQ(Shown(LengthLine("x", "(0.75+1/10^25)*x", 0, 987654)), std::optional<double>(1234568));
+  EXPECT_EQ(Shown(LengthLine("x", "(0.75-1/10^25)*x", 0, 987654)), std::optional<double>(1234567));
+}
+
 // Ends where the slope grows without bound like a power of the distance: the last piece is
 // integrated from a fitted power law, whose own error counts. Powers near -1 (x^0.012,
 // x^0.0000001 from 0, whose rise from 0 to 0.99999 lies below the smallest float) are fitted
